@@ -1,0 +1,16 @@
+// The suite's notion of blanks and control characters.
+#pragma once
+
+#include <QString>
+
+/// Removes the blank and every character below it from both ends; Unicode's other spaces stay.
+QStringView Trimmed(QStringView text);
+inline QString Trim(QStringView text)
+{
+    return Trimmed(text).toString();
+}
+bool IsBlank(QStringView text);
+bool IsControl(QChar character);
+bool HasControls(QStringView text);
+/// At most `size` UTF-16 units, never half of a surrogate pair.
+QString Cut(QString text, qsizetype size);

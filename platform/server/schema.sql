@@ -1,0 +1,175 @@
+-- The tables of the UVR requests and those of the suite that they draw on. Runs as it is on SQLite and PostgreSQL.
+-- A column name has the same type in every table. ACT_USUA, ACT_HORA and ACT_ESTA say who wrote a row, when, and
+-- whether it was added ('A') or modified ('M').
+
+-- Companies.
+CREATE TABLE GN_EMPRE (
+    COD_EMPR SMALLINT NOT NULL PRIMARY KEY,
+    INI_EMPR CHAR(10) NOT NULL,
+    NOM_EMPR CHAR(80) NOT NULL,
+    NIT_EMPR FLOAT NOT NULL,
+    BMP_REPO BYTEA
+);
+
+-- Users of the suite, with their employee number, Windows account and mailbox.
+CREATE TABLE GN_USUAR (
+    COD_USUA VARCHAR(8) NOT NULL PRIMARY KEY,
+    NOM_USUA VARCHAR(60),
+    COD_EMPL FLOAT,
+    USU_WIND VARCHAR(30),
+    USU_MBOX VARCHAR(100),
+    PAS_MBOX VARCHAR(100)
+);
+
+-- Employees.
+CREATE TABLE BI_EMPLE (
+    COD_EMPR SMALLINT NOT NULL,
+    COD_EMPL FLOAT NOT NULL,
+    APE_EMPL VARCHAR(25),
+    NOM_EMPL VARCHAR(25),
+    COD_INTE VARCHAR(10),
+    BOX_MAIL VARCHAR(255),
+    PRIMARY KEY (COD_EMPL, COD_EMPR)
+);
+
+-- Contracts. Only those of type 'I' carry requests; IND_ACTI is 'A' while one is active.
+CREATE TABLE NM_CONTR (
+    COD_EMPR SMALLINT NOT NULL,
+    COD_EMPL FLOAT NOT NULL,
+    NRO_CONT VARCHAR(12) NOT NULL,
+    TIP_CONT CHAR(1),
+    IND_ACTI CHAR(1),
+    PRIMARY KEY (COD_EMPR, COD_EMPL, NRO_CONT)
+);
+
+-- Entities. Banks are of type 'BAN'; branch 0 is the entity itself.
+CREATE TABLE NM_ENTID (
+    COD_EMPR SMALLINT NOT NULL,
+    TIP_ENTI VARCHAR(3) NOT NULL,
+    COD_ENTI SMALLINT NOT NULL,
+    COD_SUCU SMALLINT NOT NULL,
+    NOM_ENTI VARCHAR(40),
+    PRIMARY KEY (COD_EMPR, TIP_ENTI, COD_ENTI, COD_SUCU)
+);
+
+-- UVR parameters: the largest credit of one request and the ceiling of all those sent to payroll.
+CREATE TABLE NM_PAUVR (
+    COD_EMPR SMALLINT NOT NULL PRIMARY KEY,
+    CRE_MAXI FLOAT,
+    TOP_MAXI FLOAT
+);
+
+-- Company variables; 'NOM_MAIL' is the sender name of the notifications.
+CREATE TABLE NM_VARIG (
+    COD_EMPR SMALLINT NOT NULL,
+    COD_VARI VARCHAR(10) NOT NULL,
+    NOM_VARI VARCHAR(100),
+    PRIMARY KEY (COD_EMPR, COD_VARI)
+);
+
+-- The requests.
+CREATE TABLE NM_TULQA (
+    ACT_USUA VARCHAR(8),
+    ACT_HORA TIMESTAMP(0),
+    ACT_ESTA CHAR(1),
+    COD_EMPR SMALLINT NOT NULL,
+    NRO_CONT VARCHAR(12),
+    RMT_TULQ INTEGER NOT NULL,
+    MON_CRED FLOAT,
+    FEC_INIC TIMESTAMP(0),
+    FEC_LIQU TIMESTAMP(0),
+    EST_SOLI CHAR(1),
+    TOP_MONT FLOAT,
+    COD_EMPL FLOAT,
+    CAS_CONT INTEGER,
+    FEC_SOLI TIMESTAMP(0),
+    TAS_INTE FLOAT,
+    ANI_PEND SMALLINT,
+    ENT_FINA SMALLINT,
+    TIP_ENTI VARCHAR(3),
+    COD_SUCU SMALLINT,
+    OBS_ERVA VARCHAR(255),
+    PRIMARY KEY (COD_EMPR, RMT_TULQ)
+);
+
+-- The credit sent to payroll is summed for every request shown; this index answers that alone.
+CREATE INDEX NM_TULQA_NOMINA ON NM_TULQA (COD_EMPR, EST_SOLI, MON_CRED);
+
+-- Filings: the number under which a workflow case (RMT_REGI) was received, and whether in contingency.
+CREATE TABLE GN_LOGFI (
+    COD_EMPR SMALLINT NOT NULL,
+    COD_EMPL FLOAT NOT NULL,
+    RMT_REGI INTEGER NOT NULL,
+    COD_PROG VARCHAR(8) NOT NULL,
+    LOG_IDFL VARCHAR(50),
+    LOG_USCO CHAR(1),
+    PRIMARY KEY (COD_EMPR, COD_EMPL, RMT_REGI, COD_PROG)
+);
+
+-- Steps of the workflow cases. A step can repeat, so case and step are no key.
+CREATE TABLE WF_NHTAR (
+    ACT_USUA VARCHAR(8),
+    ACT_HORA TIMESTAMP(0),
+    ACT_ESTA CHAR(1),
+    COD_EMPR SMALLINT NOT NULL,
+    CAS_CONT INTEGER NOT NULL,
+    RMT_CONT INTEGER NOT NULL,
+    PAD_CONT INTEGER,
+    COD_FLUJ SMALLINT NOT NULL,
+    COD_PROC INTEGER,
+    COD_RESP FLOAT NOT NULL,
+    COD_EMPL FLOAT,
+    NRO_CONT VARCHAR(12),
+    FEC_REGI TIMESTAMP(0),
+    COD_ESTA INTEGER
+);
+
+CREATE INDEX WF_NHTAR_CASO ON WF_NHTAR (CAS_CONT, COD_EMPR);
+
+-- Each company's integration server. Attachments are at WES_URLU or, when that is null, at RUT_CONT.
+CREATE TABLE GN_WEBSE (
+    ACT_USUA VARCHAR(8),
+    ACT_HORA TIMESTAMP(0),
+    ACT_ESTA CHAR(1),
+    COD_EMPR SMALLINT NOT NULL PRIMARY KEY,
+    TIP_SERV CHAR(1) NOT NULL,
+    WES_WSDL VARCHAR(100),
+    WES_URLU VARCHAR(100),
+    WES_SERV VARCHAR(100),
+    WES_PEUR VARCHAR(100),
+    BDE_SERV VARCHAR(50),
+    BDE_NOBD VARCHAR(20),
+    BDE_USER VARCHAR(20),
+    BDE_PASS VARCHAR(20),
+    BDE_MOTO CHAR(1),
+    CAS_CONT INTEGER,
+    EMP_CODA VARCHAR(32),
+    MAN_CONT CHAR(1),
+    MAN_PROX CHAR(1),
+    RUT_CONT VARCHAR(255),
+    DIR_PROX VARCHAR(255)
+);
+
+-- Mail templates: subject and body for each program and mail type.
+CREATE TABLE GN_INFNO (
+    COD_EMPR SMALLINT NOT NULL,
+    COD_PROG VARCHAR(8) NOT NULL,
+    TIP_MAIL VARCHAR(2) NOT NULL,
+    ASU_NTOM VARCHAR(255),
+    CUE_RPOM TEXT,
+    COR_EMPL CHAR(1),
+    PRIMARY KEY (COD_EMPR, COD_PROG, TIP_MAIL)
+);
+
+-- Notes that users keep on the record RMT_REGI of a form.
+CREATE TABLE GN_NOTAS (
+    ACT_USUA VARCHAR(8),
+    ACT_HORA TIMESTAMP(0),
+    ACT_ESTA CHAR(1),
+    COD_EMPR SMALLINT NOT NULL,
+    NOM_FORM VARCHAR(40) NOT NULL,
+    RMT_REGI INTEGER NOT NULL,
+    RMT_NOTA INTEGER NOT NULL,
+    TEX_NOTA TEXT,
+    PRIMARY KEY (COD_EMPR, NOM_FORM, RMT_REGI, RMT_NOTA)
+);
