@@ -1,0 +1,27 @@
+// The ways out of a prepared report: printer, PDF and RTF. An export takes the place of its file only when it is
+// complete. All of them raise on failure, and raise `Cancelled` when the user stops them.
+#pragma once
+
+#include "PreparedReport.h"
+
+class QPrinter;
+
+/// Real text in embedded fonts, with every permission granted.
+struct TfrxPDFExport {
+    QString Author;
+    QString Subject;
+    bool OverwritePrompt = true;
+
+    void Export(const PreparedReport& report, const QString& path) const;
+};
+
+/// Each page is an editable table, header and footer included, and pictures are PNG.
+struct TfrxRTFExport {
+    QString Creator;
+    bool OverwritePrompt = true;
+
+    void Export(const PreparedReport& report, const QString& path) const;
+};
+
+/// Prints the pages that the printer's settings ask for, on its paper.
+void Print(const PreparedReport& report, QPrinter& printer);
