@@ -1,0 +1,173 @@
+#include "approval/DCorreos.h"
+#include "tests/support/ModuleTest.h"
+
+class MailTest : public ModuleTest
+{
+    Q_OBJECT
+
+    Peers m_peers{{"mail", "openMail", "tlsMail", "misnamedMail", "implicitMail", "silent", "closed"}};
+
+    void Prepare(const QString& server, const QString& settings = {})
+    {
+        m_peers.Clear();
+        const QString host = server == "implicitMail" ? m_peers.Fact("implicitHost") : "127.0.0.1";
+        ConfigureMail(settings + "\nSERVIDOR=" + host + "\nPORT=" + m_peers.Fact(server));
+        qputenv("SSL_CERT_FILE", m_peers.Path(server + ".pem").toUtf8());
+        qputenv("all_proxy", m_peers.Url("closed").toUtf8());
+        LoadHidden();
+    }
+
+    static QString Send(const QString& subject = "Asunto", const QString& body = "Texto")
+    {
+        return FailureOf([&] { EnviarCorreo("ana", subject, body, 1, 1032456789); });
+    }
+
+private Q_SLOTS:
+    void AccentsAndDotsSurvive()
+    {
+        Prepare("mail");
+        const QString body = "Señor Muñoz:\n.\n..línea " + QString(1200, u'ñ') + " €";
+        QCOMPARE(Send("Solicitud de nómina – año 2026", body), "");
+        const ReceivedMail mail = m_peers.Inbox().at(0);
+        QCOMPARE(mail.Headers["Subject"], "Solicitud de nómina – año 2026");
+        QCOMPARE(mail.Headers["From"], "Ana Gómez <ana@uno.example>");
+        QCOMPARE(mail.Headers["Delivered-To"], "inigo@uno.example");
+        QCOMPARE(mail.Body, body);
+    }
+
+    void LineBreaksAddNoHeader()
+    {
+        Db->Run("INSERT INTO NM_VARIG VALUES (1, 'NOM_MAIL', 'Nómina\r\nBcc: a@b.example');\n"
+                "UPDATE BI_EMPLE SET BOX_MAIL = 'a@uno.example; Otra <b@uno.example>'");
+        Prepare("mail");
+        QCOMPARE(Send("Hola\r\nX-Colado: sí"), "");
+        const ReceivedMail mail = m_peers.Inbox().at(0);
+        QVERIFY(!mail.Headers.contains("Bcc") && !mail.Headers.contains("X-Colado"));
+        VERIFY_CONTAINS(mail.Headers["From"], "Nómina");
+        QCOMPARE(mail.Headers["Delivered-To"], "a@uno.example, b@uno.example");
+    }
+
+    void TheSettingsShapeTheDialogue_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("seen");
+        QTest::newRow("defaults") << "mail"
+                                  << ""
+                                  << "initial-response none";
+        QTest::newRow("Exchange S") << "mail"
+                                    << "USEAEXCHANGE=S"
+                                    << "prompted none";
+        QTest::newRow("Exchange empty") << "mail"
+                                        << "USEAEXCHANGE="
+                                        << "prompted none";
+        QTest::newRow("only a capital S") << "mail"
+                                          << "USEASSL=s\nUSEAEXCHANGE=s"
+                                          << "initial-response none";
+        QTest::newRow("STARTTLS") << "tlsMail"
+                                  << "USEASSL=S"
+                                  << "initial-response TLSv1.3";
+        QTest::newRow("port 465") << "implicitMail"
+                                  << "USEASSL=S"
+                                  << "initial-response TLSv1.3";
+    }
+
+    void TheSettingsShapeTheDialogue()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, settings);
+        if (m_peers.Fact(server).isEmpty())
+            QSKIP("This user may not listen on port 465.");
+        Prepare(server, settings);
+        QCOMPARE(Send(), "");
+        const ReceivedMail mail = m_peers.Inbox().at(0);
+        QTEST(mail.Headers["X-Login"] + ' ' + mail.Headers["X-TLS"], "seen");
+    }
+
+    void WithoutAPasswordThereIsNoLogin()
+    {
+        Db->Run("UPDATE GN_USUAR SET PAS_MBOX = NULL");
+        Prepare("openMail");
+        const ServerSpy& server = ServerSpy::Install();
+        QCOMPARE(Send(), "");
+        QCOMPARE(m_peers.Inbox().at(0).Headers["X-Login"], "none");
+        QCOMPARE(server.Queries.size(), 5);
+    }
+
+    void AnUntrustedCertificateFails()
+    {
+        Prepare("tlsMail", "USEASSL=S");
+        qunsetenv("SSL_CERT_FILE");
+        VERIFY_CONTAINS(Send(), "Error Conectando al SMTP :\rEl certificado del servidor no es de confianza");
+    }
+
+    void FailuresNameTheirStep_data()
+    {
+        QTest::addColumn<QString>("server");
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
+        const QString connecting = "Error Conectando al SMTP :\r";
+        const QString sending = "Error al intentar enviar el correo.";
+        const auto recipient = [](const QString& text) { return "UPDATE BI_EMPLE SET BOX_MAIL = '" + text + "'"; };
+        QTest::newRow("no server") << "mail"
+                                   << "SERVIDOR= "
+                                   << "" << connecting + "No se encontró el Servidor de Correos, Verificar Textos.ini";
+        QTest::newRow("no port") << "mail"
+                                 << "PORT=smtp"
+                                 << "" << connecting + "El puerto 0 no es válido.";
+        QTest::newRow("down") << "closed"
+                              << ""
+                              << "" << connecting + "No se pudo conectar";
+        QTest::newRow("silent") << "silent"
+                                << ""
+                                << "" << connecting + "El servidor no respondió a tiempo";
+        QTest::newRow("no TLS offered") << "mail"
+                                        << "USEASSL=S"
+                                        << "" << connecting + "No se pudo establecer una conexión segura";
+        QTest::newRow("another name") << "misnamedMail"
+                                      << "USEASSL=S"
+                                      << "" << connecting + "El certificado";
+        QTest::newRow("password, no mailbox")
+            << "mail"
+            << ""
+            << "UPDATE GN_USUAR SET USU_MBOX = ' '"
+            << connecting + "El Usuario ana no tiene asignados los datos de Mail Box.";
+        QTest::newRow("login refused") << "mail"
+                                       << ""
+                                       << "UPDATE GN_USUAR SET PAS_MBOX = 'otra'" << sending;
+        QTest::newRow("login needed") << "mail"
+                                      << ""
+                                      << "UPDATE GN_USUAR SET PAS_MBOX = NULL" << sending;
+        QTest::newRow("no recipient") << "mail"
+                                      << "" << recipient(" ")
+                                      << "La cédula: 1032456789 no tiene parametrizado el campo Mail Box en el Maestro "
+                                         "de Empleado.\rRevise por favor.";
+        QTest::newRow("no address") << "mail"
+                                    << "" << recipient("sin arroba") << sending;
+        QTest::newRow("command in the recipient")
+            << "mail"
+            << "" << recipient("a@uno.example>\r\nRCPT TO:<b@c.example") << sending;
+        QTest::newRow("command in the sender")
+            << "openMail"
+            << ""
+            << "UPDATE GN_USUAR SET PAS_MBOX = NULL, USU_MBOX = 'a@uno.example>\nRCPT TO:<b@c.example'" << sending;
+    }
+
+    void FailuresNameTheirStep()
+    {
+        QFETCH(QString, server);
+        QFETCH(QString, settings);
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        Db->Run(change);
+        if (server == "silent")
+            Configure("TiempoEspera=1");
+        Prepare(server, settings);
+        QCOMPARE(Send().left(message.size()), message);
+        QVERIFY(m_peers.Inbox().isEmpty());
+    }
+};
+
+QTEST_MAIN(MailTest)
+#include "MailTest.moc"

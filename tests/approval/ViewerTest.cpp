@@ -1,0 +1,132 @@
+#include "tests/support/ModuleTest.h"
+
+namespace {
+
+const QString Key = "1/VNmTulqa/1032456789/101";
+
+} // namespace
+
+class ViewerTest : public ModuleTest
+{
+    Q_OBJECT
+
+    Peers m_peers{{"attachments", "silent", "closed"}};
+
+    QString View()
+    {
+        Press("F4");
+        Click("SpdBttnDocumentos");
+        return Messages();
+    }
+
+    QStringList Saved() const { return QDir(Path("C/Integracion")).entryList(QDir::Files | QDir::Hidden); }
+
+private Q_SLOTS:
+    void TheNameDecidesWhatIsSavedAndOpened_data()
+    {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QString>("saved");
+        QTest::addColumn<QString>("message");
+        const QString refused = "El nombre del archivo recibido no es válido";
+        const QString notOpened = "por seguridad no se abre";
+        QTest::newRow("Windows path") << QByteArray(R"(D:\Mis cosas\avalúo $(x).pdf)") << "avalúo $(x).pdf"
+                                      << "";
+        QTest::newRow("climbing") << QByteArray("../../a.pdf") << "a.pdf"
+                                  << "";
+        QTest::newRow("program") << QByteArray("carta.pdf.EXE") << "carta.pdf.EXE" << notOpened;
+        QTest::newRow("disguised") << QByteArray("a.lnk. ") << "a.lnk. " << notOpened;
+        QTest::newRow("launcher") << QByteArray("a.desktop") << "a.desktop" << notOpened;
+        QTest::newRow("folder") << QByteArray("docs/") << "" << refused;
+        QTest::newRow("parent") << QByteArray("a/..") << "" << refused;
+        QTest::newRow("control") << QByteArray("a.sh\0.pdf", 9) << "" << refused;
+    }
+
+    void TheNameDecidesWhatIsSavedAndOpened()
+    {
+        QFETCH(QByteArray, name);
+        QFETCH(QString, saved);
+        QFETCH(QString, message);
+        Use(m_peers);
+        m_peers.Attach(Key, name, QByteArray("\0\xff contenido", 12));
+        Load();
+        VERIFY_CONTAINS(View(), message);
+        QCOMPARE(Saved().join('|'), saved);
+        QCOMPARE(Opened.join('|'), message.isEmpty() ? "Integracion/" + saved : "");
+        if (!saved.isEmpty())
+            QCOMPARE(Contents(Path("C/Integracion/" + saved)), QByteArray("\0\xff contenido", 12));
+    }
+
+    void AReplacedFileLosesItsExecuteBit()
+    {
+        Use(m_peers);
+        m_peers.Attach(Key, "a", "nuevo");
+        Put(Path("C/Integracion/a"), "viejo");
+        QFile::setPermissions(Path("C/Integracion/a"), QFile::Permissions::fromInt(0x7777));
+        Load();
+        QCOMPARE(View(), "");
+        QCOMPARE(Contents(Path("C/Integracion/a")), "nuevo");
+        QVERIFY(!QFile::permissions(Path("C/Integracion/a"))
+                     .testAnyFlags(QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther));
+    }
+
+    void EachCompanyHasItsOwnServer()
+    {
+        Use(m_peers);
+        Db->Run("UPDATE GN_WEBSE SET RUT_CONT = '" + m_peers.Url() +
+                "/';\n"
+                "UPDATE GN_WEBSE SET WES_URLU = '" +
+                m_peers.Url("closed") + "' WHERE COD_EMPR = 1");
+        m_peers.Attach("2/VNmTulqa/55/0", "dos.pdf", "dos");
+        Load();
+        VERIFY_CONTAINS(View(), "No se pudo conectar");
+        Choose("cmbEmpresa", "2 - Compañía Dos");
+        QCOMPARE(View(), "");
+        QCOMPARE(Opened, {"Integracion/dos.pdf"});
+    }
+
+    void FailuresOpenNothing_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
+        const auto address = [](const QString& url) { return "UPDATE GN_WEBSE SET WES_URLU = '" + url + "'"; };
+        QTest::newRow("no attachment") << "UPDATE NM_TULQA SET CAS_CONT = 7"
+                                       << "No hay archivos adjuntos para esta persona.";
+        // Cut to 32 bits, it is the employee who has the attachment.
+        QTest::newRow("identification") << "UPDATE NM_TULQA SET COD_EMPL = 5327424085"
+                                        << "no admite esta identificación";
+        QTest::newRow("no address") << "DELETE FROM GN_WEBSE"
+                                    << "no tiene configurada la dirección";
+        QTest::newRow("local file") << address("file:///etc") << "no es válida";
+        QTest::newRow("password in it") << address("http://a:b@127.0.0.1") << "no es válida";
+        QTest::newRow("silent") << address(m_peers.Url("silent")) << "no respondió a tiempo";
+        QTest::newRow("refused") << address(m_peers.Url() + "/entregas") << "negó el acceso (HTTP 401)";
+        QTest::newRow("no folder") << ""
+                                   << "No se pudo escribir el archivo";
+    }
+
+    void FailuresOpenNothing()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        Use(m_peers);
+        Configure("TiempoEspera=2");
+        m_peers.Attach(Key, "a.pdf", "a");
+        Db->Run(change);
+        if (change.isEmpty())
+            QDir().rmdir(Path("C/Integracion"));
+        Load();
+        VERIFY_CONTAINS(View(), message);
+        QVERIFY(Opened.isEmpty() && Saved().isEmpty());
+    }
+
+    void APasswordTravelsInTheClearOnlyToLoopback()
+    {
+        const THTTPrioClientObject client{{.Key = {1, 2, 3, "P"}, .Account = "ana", .Password = WindowsPassword}};
+        for (const QString address : {"http://archivos.invalid", "http://127.0.0.1.invalid"})
+            VERIFY_CONTAINS(FailureOf([&] { client.LoadInIntegrationServer("a", address); }), "debe ser https");
+        VERIFY_CONTAINS(FailureOf([&] { client.LoadInIntegrationServer("a", m_peers.Url() + "/otro"); }), "HTTP 405");
+    }
+};
+
+QTEST_MAIN(ViewerTest)
+#include "ViewerTest.moc"
