@@ -81,14 +81,15 @@ class Server:
 class Attachments(Server):
     """nginx over the folder `store`. Anybody may read the viewer's copies; only `account` may write or delete."""
 
-    def __init__(self, folder, store, account, password):
+    def __init__(self, folder, store, account, password, certificate=None):
         super().__init__(folder)
         salt = secrets.token_bytes(8)
         digest = base64.b64encode(hashlib.sha1(password.encode() + salt).digest() + salt).decode()
         (folder / "accounts").write_text(f"{account}:{{SSHA}}{digest}\n")
-        render("nginx.conf.in", folder / "nginx.conf", port=self.port, store=store)
+        tls = f'ssl; ssl_certificate "{certificate}"; ssl_certificate_key "{certificate}"' if certificate else ""
+        render("nginx.conf.in", folder / "nginx.conf", port=self.port, store=store, tls=tls)
         self.command = ["/usr/sbin/nginx", "-p", folder, "-c", "nginx.conf", "-e", "stderr"]
-        self.address = f"http://{LOOPBACK}:{self.port}"
+        self.address = f"{'https' if certificate else 'http'}://{LOOPBACK}:{self.port}"
 
 
 class Domain(Server):

@@ -12,7 +12,7 @@ enum FieldType { ftString, ftMemo, ftSmallint, ftInteger, ftFloat, ftDateTime, f
 
 enum FieldOption {
     foKey = 0x01,
-    foRequired = 0x02,
+    foRequired = 0x02,  ///< the server never leaves it null
     foFixedChar = 0x04, ///< the database may pad it with blanks, which are not part of the value
     foCurrency = 0x08,
     foCalculated = 0x10, ///< not stored: filled by a handler or from a look-up dataset

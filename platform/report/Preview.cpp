@@ -49,6 +49,7 @@ Preview::Preview(const TfrxReport& report, PreparedReport pages, QWidget* parent
 
     ShowPages();
     SetUpCommands();
+    PlaceTools();
     SetUpZoom();
     SetUpNavigation();
     m_ui->Paginas->setFocus();
@@ -95,7 +96,13 @@ void Preview::SetUpCommands()
                                                  action.shortcut().toString(QKeySequence::NativeText)));
         Bind(&action, &QAction::triggered, this, [run = command.Run] { UnlessCancelled(run); });
     }
+}
 
+// Designer cannot put widgets among a tool bar's actions.
+void Preview::PlaceTools()
+{
+    const Ui::Preview& ui = *m_ui;
+    const PreviewButtons offered = m_report.PreviewOptions.Buttons;
     auto* formats = new QMenu(this);
     formats->addActions({ui.ExportarPdf, ui.ExportarRtf});
     ui.BtnExportar->setMenu(formats);

@@ -20,6 +20,7 @@ public:
 
 private:
     void SetUpCommands();
+    void PlaceTools();
     void SetUpZoom();
     void SetUpNavigation();
     void ShowPages();

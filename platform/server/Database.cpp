@@ -44,6 +44,9 @@ struct Database::Session {
         QSqlQuery columns(Dialect.DeclaredTypes, Connection);
         while (columns.next())
             DeclaredTypes.insert(columns.value(0).toString().toUpper(), TypeOfDeclaration(columns.value(1).toString()));
+        if (columns.lastError().isValid())
+            throw EDatabaseError(QString("No se pudo leer la base de datos '%1': %2")
+                                     .arg(login.Alias, columns.lastError().databaseText()));
     }
 
     ConnectionName Name;

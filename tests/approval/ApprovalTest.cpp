@@ -94,12 +94,12 @@ private Q_SLOTS:
         QTest::addColumn<int>("step");
         QTest::addColumn<QString>("mail");
         const QString payroll = "A nómina <<nomempl>>|Señor Muñoz Peña Íñigo: 101 y 101 <<motrech>>";
-        QTest::newRow("payroll") << "N" << 1 << 2 << payroll;
-        QTest::newRow("payroll after a step 2") << "N" << 2 << 3 << payroll;
-        QTest::newRow("payroll after a step 3") << "N" << 3 << 2 << payroll;
-        QTest::newRow("on hold again") << "E" << 2 << 2 << "En espera|Espera 101";
-        QTest::newRow("rejected") << "R" << 1 << 2 << "Rechazada|Motivo: Año de gracia";
-        QTest::newRow("inactive, with no template") << "I" << 1 << 2 << "|";
+        Case("payroll", "N", 1, 2, payroll);
+        Case("payroll after a step 2", "N", 2, 3, payroll);
+        Case("payroll after a step 3", "N", 3, 2, payroll);
+        Case("on hold again", "E", 2, 2, "En espera|Espera 101");
+        Case("rejected", "R", 1, 2, "Rechazada|Motivo: Año de gracia");
+        Case("inactive, with no template", "I", 1, 2, "|");
     }
 
     void EachDecisionIsMailedAndRecorded()
@@ -130,13 +130,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("change");
         QTest::addColumn<int>("request");
         QTest::addColumn<QString>("message");
-        QTest::newRow("somebody else's") << "" << 3 << NotAuthorised;
-        QTest::newRow("neither has a number")
-            << "DELETE FROM WF_NHTAR;\nUPDATE GN_USUAR SET COD_EMPL = NULL" << 1 << NotAuthorised;
-        QTest::newRow("another request's file") << "" << 5 << NotSeen;
-        QTest::newRow("another case of the employee") << "UPDATE NM_TULQA SET COD_EMPL = 1032456789" << 5 << NotSeen;
-        QTest::newRow("identification") << "UPDATE NM_TULQA SET COD_EMPL = 3000000000 WHERE RMT_TULQ = 5" << 5
-                                        << "no admite esta identificación";
+        Case("somebody else's", "", 3, NotAuthorised);
+        Case("neither has a number", "DELETE FROM WF_NHTAR;\nUPDATE GN_USUAR SET COD_EMPL = NULL", 1, NotAuthorised);
+        Case("another request's file", "", 5, NotSeen);
+        Case("another case of the employee", "UPDATE NM_TULQA SET COD_EMPL = 1032456789", 5, NotSeen);
+        Case("identification", "UPDATE NM_TULQA SET COD_EMPL = 3000000000 WHERE RMT_TULQ = 5", 5,
+             "no admite esta identificación");
     }
 
     void RefusalsLeaveTheDecisionSaved()
@@ -190,13 +189,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<int>("handOvers");
         QTest::addColumn<int>("mails");
-        QTest::newRow("server down") << "No se pudo conectar" << 0 << 0;
-        QTest::newRow("server silent") << "no respondió a tiempo" << 0 << 0;
-        QTest::newRow("upload refused") << "negó el acceso" << 0 << 0;
-        QTest::newRow("templates unreadable") << "La base de datos rechazó" << 1 << 0;
-        QTest::newRow("log not writable") << "No se pudo escribir el archivo" << 1 << 0;
-        QTest::newRow("step query fails") << "La base de datos rechazó" << 1 << 1;
-        QTest::newRow("insert rejected") << "Error al insertar en WF_NHTAR. \rLa base de datos rechazó" << 1 << 1;
+        Case("server down", "No se pudo conectar", 0, 0);
+        Case("server silent", "no respondió a tiempo", 0, 0);
+        Case("upload refused", "negó el acceso", 0, 0);
+        Case("templates unreadable", "La base de datos rechazó", 1, 0);
+        Case("log not writable", "No se pudo escribir el archivo", 1, 0);
+        Case("step query fails", "La base de datos rechazó", 1, 1);
+        Case("insert rejected", "Error al insertar en WF_NHTAR. \rLa base de datos rechazó", 1, 1);
     }
 
     void ASecondTryCompletesWhatAFaultEnded()

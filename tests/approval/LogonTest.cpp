@@ -83,12 +83,11 @@ private Q_SLOTS:
     void TheRightPasswordIsNotEnough_data()
     {
         QTest::addColumn<QString>("message");
-        QTest::newRow("no domain") << "defina DominioWindows";
-        QTest::newRow("realm in the account") << "no son correctos";
-        QTest::newRow("false controller") << "No se pudo verificar el controlador";
-        QTest::newRow("controller down") << "No se pudo contactar";
-        QTest::newRow("no impersonation")
-            << "Error de inicio de Sesión \r\nError de inicio de Sesión.\rPor favor verifique...";
+        Case("no domain", "defina DominioWindows");
+        Case("realm in the account", "no son correctos");
+        Case("false controller", "No se pudo verificar el controlador");
+        Case("controller down", "No se pudo contactar");
+        Case("no impersonation", "Error de inicio de Sesión \r\nError de inicio de Sesión.\rPor favor verifique...");
     }
 
     void TheRightPasswordIsNotEnough()

@@ -52,24 +52,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("server");
         QTest::addColumn<QString>("settings");
         QTest::addColumn<QString>("seen");
-        QTest::newRow("defaults") << "mail"
-                                  << ""
-                                  << "initial-response none";
-        QTest::newRow("Exchange S") << "mail"
-                                    << "USEAEXCHANGE=S"
-                                    << "prompted none";
-        QTest::newRow("Exchange empty") << "mail"
-                                        << "USEAEXCHANGE="
-                                        << "prompted none";
-        QTest::newRow("only a capital S") << "mail"
-                                          << "USEASSL=s\nUSEAEXCHANGE=s"
-                                          << "initial-response none";
-        QTest::newRow("STARTTLS") << "tlsMail"
-                                  << "USEASSL=S"
-                                  << "initial-response TLSv1.3";
-        QTest::newRow("port 465") << "implicitMail"
-                                  << "USEASSL=S"
-                                  << "initial-response TLSv1.3";
+        Case("defaults", "mail", "", "initial-response none");
+        Case("Exchange S", "mail", "USEAEXCHANGE=S", "prompted none");
+        Case("Exchange empty", "mail", "USEAEXCHANGE=", "prompted none");
+        Case("only a capital S", "mail", "USEASSL=s\nUSEAEXCHANGE=s", "initial-response none");
+        Case("STARTTLS", "tlsMail", "USEASSL=S", "initial-response TLSv1.3");
+        Case("port 465", "implicitMail", "USEASSL=S", "initial-response TLSv1.3");
     }
 
     void TheSettingsShapeTheDialogue()
@@ -110,48 +98,24 @@ private Q_SLOTS:
         const QString connecting = "Error Conectando al SMTP :\r";
         const QString sending = "Error al intentar enviar el correo.";
         const auto recipient = [](const QString& text) { return "UPDATE BI_EMPLE SET BOX_MAIL = '" + text + "'"; };
-        QTest::newRow("no server") << "mail"
-                                   << "SERVIDOR= "
-                                   << "" << connecting + "No se encontró el Servidor de Correos, Verificar Textos.ini";
-        QTest::newRow("no port") << "mail"
-                                 << "PORT=smtp"
-                                 << "" << connecting + "El puerto 0 no es válido.";
-        QTest::newRow("down") << "closed"
-                              << ""
-                              << "" << connecting + "No se pudo conectar";
-        QTest::newRow("silent") << "silent"
-                                << ""
-                                << "" << connecting + "El servidor no respondió a tiempo";
-        QTest::newRow("no TLS offered") << "mail"
-                                        << "USEASSL=S"
-                                        << "" << connecting + "No se pudo establecer una conexión segura";
-        QTest::newRow("another name") << "misnamedMail"
-                                      << "USEASSL=S"
-                                      << "" << connecting + "El certificado";
-        QTest::newRow("password, no mailbox")
-            << "mail"
-            << ""
-            << "UPDATE GN_USUAR SET USU_MBOX = ' '"
-            << connecting + "El Usuario ana no tiene asignados los datos de Mail Box.";
-        QTest::newRow("login refused") << "mail"
-                                       << ""
-                                       << "UPDATE GN_USUAR SET PAS_MBOX = 'otra'" << sending;
-        QTest::newRow("login needed") << "mail"
-                                      << ""
-                                      << "UPDATE GN_USUAR SET PAS_MBOX = NULL" << sending;
-        QTest::newRow("no recipient") << "mail"
-                                      << "" << recipient(" ")
-                                      << "La cédula: 1032456789 no tiene parametrizado el campo Mail Box en el Maestro "
-                                         "de Empleado.\rRevise por favor.";
-        QTest::newRow("no address") << "mail"
-                                    << "" << recipient("sin arroba") << sending;
-        QTest::newRow("command in the recipient")
-            << "mail"
-            << "" << recipient("a@uno.example>\r\nRCPT TO:<b@c.example") << sending;
-        QTest::newRow("command in the sender")
-            << "openMail"
-            << ""
-            << "UPDATE GN_USUAR SET PAS_MBOX = NULL, USU_MBOX = 'a@uno.example>\nRCPT TO:<b@c.example'" << sending;
+        Case("no server", "mail", "SERVIDOR= ", "",
+             connecting + "No se encontró el Servidor de Correos, Verificar Textos.ini");
+        Case("no port", "mail", "PORT=smtp", "", connecting + "El puerto 0 no es válido.");
+        Case("down", "closed", "", "", connecting + "No se pudo conectar");
+        Case("silent", "silent", "", "", connecting + "El servidor no respondió a tiempo");
+        Case("no TLS offered", "mail", "USEASSL=S", "", connecting + "No se pudo establecer una conexión segura");
+        Case("another name", "misnamedMail", "USEASSL=S", "", connecting + "El certificado");
+        Case("password, no mailbox", "mail", "", "UPDATE GN_USUAR SET USU_MBOX = ' '",
+             connecting + "El Usuario ana no tiene asignados los datos de Mail Box.");
+        Case("login refused", "mail", "", "UPDATE GN_USUAR SET PAS_MBOX = 'otra'", sending);
+        Case("login needed", "mail", "", "UPDATE GN_USUAR SET PAS_MBOX = NULL", sending);
+        Case("no recipient", "mail", "", recipient(" "),
+             "La cédula: 1032456789 no tiene parametrizado el campo Mail Box en el Maestro "
+             "de Empleado.\rRevise por favor.");
+        Case("no address", "mail", "", recipient("sin arroba"), sending);
+        Case("command in the recipient", "mail", "", recipient("a@uno.example>\r\nRCPT TO:<b@c.example"), sending);
+        Case("command in the sender", "openMail", "",
+             "UPDATE GN_USUAR SET PAS_MBOX = NULL, USU_MBOX = 'a@uno.example>\nRCPT TO:<b@c.example'", sending);
     }
 
     void FailuresNameTheirStep()

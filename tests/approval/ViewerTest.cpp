@@ -10,7 +10,7 @@ class ViewerTest : public ModuleTest
 {
     Q_OBJECT
 
-    Peers m_peers{{"attachments", "silent", "closed"}};
+    Peers m_peers{{"attachments", "tlsAttachments", "silent", "closed"}};
 
     QString View()
     {
@@ -29,16 +29,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const QString refused = "El nombre del archivo recibido no es válido";
         const QString notOpened = "por seguridad no se abre";
-        QTest::newRow("Windows path") << QByteArray(R"(D:\Mis cosas\avalúo $(x).pdf)") << "avalúo $(x).pdf"
-                                      << "";
-        QTest::newRow("climbing") << QByteArray("../../a.pdf") << "a.pdf"
-                                  << "";
-        QTest::newRow("program") << QByteArray("carta.pdf.EXE") << "carta.pdf.EXE" << notOpened;
-        QTest::newRow("disguised") << QByteArray("a.lnk. ") << "a.lnk. " << notOpened;
-        QTest::newRow("launcher") << QByteArray("a.desktop") << "a.desktop" << notOpened;
-        QTest::newRow("folder") << QByteArray("docs/") << "" << refused;
-        QTest::newRow("parent") << QByteArray("a/..") << "" << refused;
-        QTest::newRow("control") << QByteArray("a.sh\0.pdf", 9) << "" << refused;
+        Case("Windows path", QByteArray(R"(D:\Mis cosas\avalúo $(x).pdf)"), "avalúo $(x).pdf", "");
+        Case("climbing", QByteArray("../../a.pdf"), "a.pdf", "");
+        Case("program", QByteArray("carta.pdf.EXE"), "carta.pdf.EXE", notOpened);
+        Case("disguised", QByteArray("a.lnk. "), "a.lnk. ", notOpened);
+        Case("launcher", QByteArray("a.desktop"), "a.desktop", notOpened);
+        Case("folder", QByteArray("docs/"), "", refused);
+        Case("parent", QByteArray("a/.."), "", refused);
+        Case("control", QByteArray("a.sh\0.pdf", 9), "", refused);
     }
 
     void TheNameDecidesWhatIsSavedAndOpened()
@@ -89,19 +87,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("message");
         const auto address = [](const QString& url) { return "UPDATE GN_WEBSE SET WES_URLU = '" + url + "'"; };
-        QTest::newRow("no attachment") << "UPDATE NM_TULQA SET CAS_CONT = 7"
-                                       << "No hay archivos adjuntos para esta persona.";
+        Case("no attachment", "UPDATE NM_TULQA SET CAS_CONT = 7", "No hay archivos adjuntos para esta persona.");
         // Cut to 32 bits, it is the employee who has the attachment.
-        QTest::newRow("identification") << "UPDATE NM_TULQA SET COD_EMPL = 5327424085"
-                                        << "no admite esta identificación";
-        QTest::newRow("no address") << "DELETE FROM GN_WEBSE"
-                                    << "no tiene configurada la dirección";
-        QTest::newRow("local file") << address("file:///etc") << "no es válida";
-        QTest::newRow("password in it") << address("http://a:b@127.0.0.1") << "no es válida";
-        QTest::newRow("silent") << address(m_peers.Url("silent")) << "no respondió a tiempo";
-        QTest::newRow("refused") << address(m_peers.Url() + "/entregas") << "negó el acceso (HTTP 401)";
-        QTest::newRow("no folder") << ""
-                                   << "No se pudo escribir el archivo";
+        Case("identification", "UPDATE NM_TULQA SET COD_EMPL = 5327424085", "no admite esta identificación");
+        Case("no address", "DELETE FROM GN_WEBSE", "no tiene configurada la dirección");
+        Case("local file", address("file:///etc"), "no es válida");
+        Case("password in it", address("http://a:b@127.0.0.1"), "no es válida");
+        Case("silent", address(m_peers.Url("silent")), "no respondió a tiempo");
+        Case("refused", address(m_peers.Url() + "/entregas"), "negó el acceso (HTTP 401)");
+        Case("no folder", "", "No se pudo escribir el archivo");
     }
 
     void FailuresOpenNothing()
@@ -125,6 +119,19 @@ private Q_SLOTS:
         for (const QString address : {"http://archivos.invalid", "http://127.0.0.1.invalid"})
             VERIFY_CONTAINS(FailureOf([&] { client.LoadInIntegrationServer("a", address); }), "debe ser https");
         VERIFY_CONTAINS(FailureOf([&] { client.LoadInIntegrationServer("a", m_peers.Url() + "/otro"); }), "HTTP 405");
+    }
+
+    void HttpsNeedsATrustedCertificate()
+    {
+        m_peers.Clear();
+        const THTTPrioClientObject client{{.Key = {1, 2, 3, "P"}, .Account = "ana", .Password = WindowsPassword}};
+        const auto handOver = [&] {
+            client.LoadInIntegrationServer("a", "https://127.0.0.1:" + m_peers.Fact("tlsAttachments"));
+        };
+        VERIFY_CONTAINS(FailureOf(handOver), "no es de confianza");
+        qputenv("SSL_CERT_FILE", m_peers.Path("tlsAttachments.pem").toUtf8());
+        QCOMPARE(FailureOf(handOver), "");
+        QCOMPARE(m_peers.HandOvers().size(), 1);
     }
 };
 

@@ -139,21 +139,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("message");
-        QTest::newRow("number") << "DBETopMont"
-                                << "mil"
-                                << "Tope Monto: 'mil' no es un número válido.";
-        QTest::newRow("range") << "DBEAniPend"
-                               << "40000"
-                               << "fuera del rango permitido (-32768 a 32767)";
-        QTest::newRow("fraction") << "DBECodSucu"
-                                  << "1,5"
-                                  << "no es un número entero";
-        QTest::newRow("date") << "DBEFecInicio"
-                              << "30/02/2024"
-                              << "no es una fecha válida";
-        QTest::newRow("rule") << "DBECodEmple"
-                              << "80"
-                              << "El empleado no existe";
+        Case("number", "DBETopMont", "mil", "Tope Monto: 'mil' no es un número válido.");
+        Case("range", "DBEAniPend", "40000", "fuera del rango permitido (-32768 a 32767)");
+        Case("fraction", "DBECodSucu", "1,5", "no es un número entero");
+        Case("date", "DBEFecInicio", "30/02/2024", "no es una fecha válida");
+        Case("rule", "DBECodEmple", "80", "El empleado no existe");
     }
 
     void BadTextKeepsTheFocusAndTheRest()

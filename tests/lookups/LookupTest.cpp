@@ -57,7 +57,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("locale");
         for (const char* locale : {"es_CO", "en_US", "de_CH", "ar_EG", "C"})
-            QTest::newRow(locale) << locale;
+            Case(locale, locale);
     }
 
     void TheChosenContractWinsInAnyLocale()
@@ -199,34 +199,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("outcome"); // Valores, LookUpValue, the fields
         const QString noField = " Error de parametrización de componente [VpfEntidad] campo LookUpField [ X] no "
                                 "encontrado en query de consulta ";
-        QTest::newRow("any case") << " cod_enti,Cod_Sucu "
-                                  << "ent_fina , cod_sucu"
-                                  << " cod_sucu "
-                                  << ""
-                                  << "20,3 3 20|3";
-        QTest::newRow("empty variable") << "COD_ENTI, "
-                                        << "ENT_FINA,COD_SUCU"
-                                        << ""
-                                        << "[Error en VARIABLES][Linea (2) vacia ]"
-                                        << "20  20|1";
-        QTest::newRow("unknown variable") << "otra"
-                                          << "ENT_FINA"
-                                          << ""
-                                          << "[Error en VARIABLES][no existe variable <OTRA> en Query ]"
-                                          << "antes  10|1";
-        QTest::newRow("too few destinations") << "COD_ENTI,COD_SUCU"
-                                              << "ENT_FINA"
-                                              << ""
-                                              << "[Error en DESTINO][Linea (2) vacia ]"
-                                              << "20,3  20|1";
-        QTest::newRow("unknown destination") << "COD_ENTI"
-                                             << "OTRO"
-                                             << ""
-                                             << "QryNmTulqa: no se encontró el campo 'OTRO'."
-                                             << "20  10|1";
-        QTest::newRow("unknown LookUpField") << "COD_ENTI,COD_SUCU"
-                                             << "ENT_FINA,COD_SUCU"
-                                             << " X" << noField + " // " + noField << "20,3  20|3";
+        Case("any case", " cod_enti,Cod_Sucu ", "ent_fina , cod_sucu", " cod_sucu ", "", "20,3 3 20|3");
+        Case("empty variable", "COD_ENTI, ", "ENT_FINA,COD_SUCU", "", "[Error en VARIABLES][Linea (2) vacia ]",
+             "20  20|1");
+        Case("unknown variable", "otra", "ENT_FINA", "", "[Error en VARIABLES][no existe variable <OTRA> en Query ]",
+             "antes  10|1");
+        Case("too few destinations", "COD_ENTI,COD_SUCU", "ENT_FINA", "", "[Error en DESTINO][Linea (2) vacia ]",
+             "20,3  20|1");
+        Case("unknown destination", "COD_ENTI", "OTRO", "", "QryNmTulqa: no se encontró el campo 'OTRO'.", "20  10|1");
+        Case("unknown LookUpField", "COD_ENTI,COD_SUCU", "ENT_FINA,COD_SUCU", " X", noField + " // " + noField,
+             "20,3  20|3");
     }
 
     void ConfigurationErrorsAreTold()

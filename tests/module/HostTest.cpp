@@ -10,17 +10,17 @@ private Q_SLOTS:
     {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QString>("message");
-        QTest::newRow("company") << QStringList{"--empresa", "x"} << "La empresa 'x' no existe.";
-        QTest::newRow("protocol") << QStringList{"--protocolo", "odbc"} << "El protocolo 'odbc' no existe";
-        QTest::newRow("library") << QStringList{"--modulo", "no-existe.so"} << "No se pudo cargar el módulo";
-        QTest::newRow("option") << QStringList{"--clave=secreto"} << "Las opciones no son válidas";
+        Case("company", QStringList{"--empresa", "x"}, "La empresa 'x' no existe.");
+        Case("protocol", QStringList{"--protocolo", "odbc"}, "El protocolo 'odbc' no existe");
+        Case("library", QStringList{"--modulo", "no-existe.so"}, "No se pudo cargar el módulo");
+        Case("option", QStringList{"--clave=secreto"}, "Las opciones no son válidas");
         if (TestDatabase::IsPostgres()) {
-            QTest::newRow("password") << QStringList() << "El servidor no aceptó el usuario 'ana' con esa clave.";
-            QTest::newRow("server") << QStringList{"--servidor", "127.0.0.1:1"} << "No se pudo conectar";
+            Case("password", QStringList(), "El servidor no aceptó el usuario 'ana' con esa clave.");
+            Case("server", QStringList{"--servidor", "127.0.0.1:1"}, "No se pudo conectar");
         } else {
-            QTest::newRow("user") << QStringList{"--usuario", "nadie"} << "El usuario 'nadie' no existe.";
-            QTest::newRow("file") << QStringList{"--alias", "falta.db"} << "No existe el archivo de base de datos";
-            QTest::newRow("no database") << QStringList{"--alias", "velmor.ini"} << "La base de datos rechazó";
+            Case("user", QStringList{"--usuario", "nadie"}, "El usuario 'nadie' no existe.");
+            Case("file", QStringList{"--alias", "falta.db"}, "No existe el archivo de base de datos");
+            Case("no database", QStringList{"--alias", "velmor.ini"}, "No se pudo leer la base de datos");
         }
     }
 
@@ -63,10 +63,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("closes");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("save") << Answer::Yes << "8" << true << "8";
-        QTest::newRow("save fails") << Answer::Yes << "x" << false << "-";
-        QTest::newRow("discard") << Answer::No << "x" << true << "-";
-        QTest::newRow("go on") << Answer::Cancel << "8" << false << "-";
+        Case("save", Answer::Yes, "8", true, "8");
+        Case("save fails", Answer::Yes, "x", false, "-");
+        Case("discard", Answer::No, "x", true, "-");
+        Case("go on", Answer::Cancel, "8", false, "-");
     }
 
     void ClosingAsksAboutUnsavedChanges()

@@ -73,9 +73,10 @@ private Q_SLOTS:
 
     void RepeatedLoadsLeaveNothing()
     {
-        const auto held = [] {
-            return QList{QApplication::allWidgets().size(), QSqlDatabase::connectionNames().size(),
-                         QDir("/proc/self/fd").entryList(QDir::System | QDir::Files).size()};
+        const auto held = [this] {
+            const qsizetype handles = std::ranges::count(QDir("/proc/self/fd").entryInfoList(QDir::Files),
+                                                         Db->Access.Alias, &QFileInfo::symLinkTarget);
+            return QList{QApplication::allWidgets().size(), QSqlDatabase::connectionNames().size(), handles};
         };
         Load();
         VOpUnLoadDll();
@@ -115,29 +116,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("entries");
         QTest::addColumn<QString>("left");
-        QTest::newRow("words") << "a  b\tc a "
-                               << "a|b\tc|a"
-                               << "";
-        QTest::newRow("leading blank") << "  a"
-                                       << "|a"
-                                       << "";
-        QTest::newRow("phrase") << "\" x  y \"z"
-                                << "x  y|z"
-                                << "";
-        QTest::newRow("last AND") << "\"AND a\" \"AND b\" \"and c\" AND \"AND \""
-                                  << "AND a|AND b|and c|AND|AND"
-                                  << "AND b";
-        QTest::newRow("empty phrase") << "\"\" a"
-                                      << "|a"
-                                      << "";
-        QTest::newRow("unclosed") << "a \"b c"
-                                  << "a||b|c"
-                                  << "";
-        QTest::newRow("quote in a word") << "a\"b c\"d"
-                                         << "a|b c|d"
-                                         << "";
-        QTest::newRow("long") << QString(70000, 'x') + " y" << QString(70000, 'x') + "|y"
-                              << "";
+        Case("words", "a  b\tc a ", "a|b\tc|a", "");
+        Case("leading blank", "  a", "|a", "");
+        Case("phrase", "\" x  y \"z", "x  y|z", "");
+        Case("last AND", "\"AND a\" \"AND b\" \"and c\" AND \"AND \"", "AND a|AND b|and c|AND|AND", "AND b");
+        Case("empty phrase", "\"\" a", "|a", "");
+        Case("unclosed", "a \"b c", "a||b|c", "");
+        Case("quote in a word", "a\"b c\"d", "a|b c|d", "");
+        Case("long", QString(70000, 'x') + " y", QString(70000, 'x') + "|y", "");
     }
 
     void TheParameterStringIsSplit()

@@ -102,9 +102,9 @@ private Q_SLOTS:
     void ASecondUserOverwritesNothing_data()
     {
         QTest::addColumn<QString>("meanwhile");
-        QTest::newRow("a null got a value") << "UPDATE NM_TULQA SET TAS_INTE = 0";
-        QTest::newRow("a value became null") << "UPDATE NM_TULQA SET FEC_INIC = NULL";
-        QTest::newRow("deleted") << "DELETE FROM NM_TULQA WHERE RMT_TULQ = 1";
+        Case("a null got a value", "UPDATE NM_TULQA SET TAS_INTE = 0");
+        Case("a value became null", "UPDATE NM_TULQA SET FEC_INIC = NULL");
+        Case("deleted", "DELETE FROM NM_TULQA WHERE RMT_TULQ = 1");
     }
 
     void ASecondUserOverwritesNothing()
@@ -185,18 +185,18 @@ private Q_SLOTS:
         QTest::addColumn<Condition>("condition");
         QTest::addColumn<QString>("found");
         const auto day = [](int number) { return WallClock({2024, 1, number}); };
-        QTest::newRow("accents in another case") << Condition{"OBS_ERVA", StartsWith, "AÑO"} << "1";
-        QTest::newRow("a percent sign") << Condition{"OBS_ERVA", Contains, "%"} << "3";
-        QTest::newRow("an underscore") << Condition{"OBS_ERVA", Contains, "_"} << "";
-        QTest::newRow("a quote") << Condition{"OBS_ERVA", Equal, "50% D'AQUÍ"} << "3";
-        QTest::newRow("SQL") << Condition{"OBS_ERVA", Equal, "' OR '1'='1"} << "";
-        QTest::newRow("different, or null") << Condition{"CAS_CONT", NotEqual, 101} << "2345";
-        QTest::newRow("a whole day") << Condition{"ACT_HORA", Equal, day(6)} << "2";
-        QTest::newRow("after a whole day") << Condition{"ACT_HORA", Greater, day(8)} << "5";
-        QTest::newRow("up to a day") << Condition{"ACT_HORA", AtMost, day(6)} << "12";
-        QTest::newRow("between") << Condition{"MON_CRED", Between, 400.0, 500.0} << "34";
-        QTest::newRow("empty") << Condition{"ENT_FINA", IsEmpty} << "3";
-        QTest::newRow("filled") << Condition{"OBS_ERVA", IsFilled} << "13";
+        Case("accents in another case", Condition{"OBS_ERVA", StartsWith, "AÑO"}, "1");
+        Case("a percent sign", Condition{"OBS_ERVA", Contains, "%"}, "3");
+        Case("an underscore", Condition{"OBS_ERVA", Contains, "_"}, "");
+        Case("a quote", Condition{"OBS_ERVA", Equal, "50% D'AQUÍ"}, "3");
+        Case("SQL", Condition{"OBS_ERVA", Equal, "' OR '1'='1"}, "");
+        Case("different, or null", Condition{"CAS_CONT", NotEqual, 101}, "2345");
+        Case("a whole day", Condition{"ACT_HORA", Equal, day(6)}, "2");
+        Case("after a whole day", Condition{"ACT_HORA", Greater, day(8)}, "5");
+        Case("up to a day", Condition{"ACT_HORA", AtMost, day(6)}, "12");
+        Case("between", Condition{"MON_CRED", Between, 400.0, 500.0}, "34");
+        Case("empty", Condition{"ENT_FINA", IsEmpty}, "3");
+        Case("filled", Condition{"OBS_ERVA", IsFilled}, "13");
     }
 
     void ConditionsTreatValuesAsData()

@@ -16,21 +16,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("plain");
         QTest::addColumn<QString>("grouped");
-        QTest::newRow("Colombia") << "es_CO"
-                                  << "-1500,5"
-                                  << "-1.500,50";
-        QTest::newRow("Spain") << "es_ES"
-                               << "-1500,5"
-                               << "-1.500,50";
-        QTest::newRow("United States") << "en_US"
-                                       << "-1500.5"
-                                       << "-1,500.50";
-        QTest::newRow("France") << "fr_FR"
-                                << "-1500,5"
-                                << "-1\u202f500,50";
-        QTest::newRow("none") << "C"
-                              << "-1500.5"
-                              << "-1,500.50";
+        Case("Colombia", "es_CO", "-1500,5", "-1.500,50");
+        Case("Spain", "es_ES", "-1500,5", "-1.500,50");
+        Case("United States", "en_US", "-1500.5", "-1,500.50");
+        Case("France", "fr_FR", "-1500,5", "-1\u202f500,50");
+        Case("none", "C", "-1500.5", "-1,500.50");
     }
 
     void NumbersFollowTheLocale()

@@ -21,14 +21,11 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("names");
-        QTest::newRow("everything") << "TAS_INTE = 1"
-                                    << "Muñoz Peña Íñigo|U-1|Banco Norte|Norte Centro|RAD-101|S|UNO";
-        QTest::newRow("branch 0, no case") << "COD_SUCU = 0, CAS_CONT = NULL"
-                                           << "Muñoz Peña Íñigo|U-1|Banco Norte|Banco Norte|||UNO";
-        QTest::newRow("no contract, no bank") << "NRO_CONT = NULL, ENT_FINA = NULL"
-                                              << "||||RAD-101|S|UNO";
-        QTest::newRow("another company's") << "COD_EMPL = 55, NRO_CONT = 'D-1', ENT_FINA = 30"
-                                           << " ||||||UNO";
+        Case("everything", "TAS_INTE = 1", "Muñoz Peña Íñigo|U-1|Banco Norte|Norte Centro|RAD-101|S|UNO");
+        Case("branch 0, no case", "COD_SUCU = 0, CAS_CONT = NULL",
+             "Muñoz Peña Íñigo|U-1|Banco Norte|Banco Norte|||UNO");
+        Case("no contract, no bank", "NRO_CONT = NULL, ENT_FINA = NULL", "||||RAD-101|S|UNO");
+        Case("another company's", "COD_EMPL = 55, NRO_CONT = 'D-1', ENT_FINA = 30", " ||||||UNO");
     }
 
     void KeysBecomeNames()
@@ -78,18 +75,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("start");
         QTest::addColumn<QString>("years");
         QTest::addColumn<QString>("end");
-        QTest::newRow("leap day") << "29/02/2024"
-                                  << "1"
-                                  << "28/02/2025";
-        QTest::newRow("no years") << "15/03/2024"
-                                  << ""
-                                  << "15/03/2024";
-        QTest::newRow("backwards, with a time") << "15/03/2024 10:20"
-                                                << "-4"
-                                                << "15/03/2020 10:20:00";
-        QTest::newRow("no start") << ""
-                                  << "3"
-                                  << "";
+        Case("leap day", "29/02/2024", "1", "28/02/2025");
+        Case("no years", "15/03/2024", "", "15/03/2024");
+        Case("backwards, with a time", "15/03/2024 10:20", "-4", "15/03/2020 10:20:00");
+        Case("no start", "", "3", "");
     }
 
     void TheEndDateFollows()
@@ -120,43 +109,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("contract");
         QTest::addColumn<QString>("refusal");
         // Requests 2 and 4 hold 1,000 and 500.
-        QTest::newRow("at the ceiling") << 2500.0 << 5 << "N"
-                                        << "1000"
-                                        << "C-2"
-                                        << "";
-        QTest::newRow("a cent over") << 2500.0 << 5 << "N"
-                                     << "1000,01"
-                                     << "C-2" << OverCeiling;
-        QTest::newRow("doubles that add up to more") << 1628.11 << 5 << "N"
-                                                     << "128,11"
-                                                     << "C-2"
-                                                     << "";
-        QTest::newRow("over, on hold") << 1500.0 << 5 << "E"
-                                       << "9000"
-                                       << "C-2"
-                                       << "";
-        QTest::newRow("over, unknown contract") << 2500.0 << 5 << "N"
-                                                << "9000"
-                                                << "C-9"
-                                                << "";
-        QTest::newRow("over, no contract") << 2500.0 << 5 << "N"
-                                           << "9000"
-                                           << ""
-                                           << "";
-        QTest::newRow("nothing available") << 1500.0 << 5 << "N"
-                                           << "0"
-                                           << "C-2" << NoCredit;
-        QTest::newRow("a cent available") << 1500.01 << 5 << "N"
-                                          << "0,01"
-                                          << "C-2"
-                                          << "";
-        QTest::newRow("in payroll, counted once") << 1500.0 << 2 << "N"
-                                                  << "1000"
-                                                  << "C-2"
-                                                  << "";
-        QTest::newRow("in payroll, raised") << 1500.0 << 2 << "N"
-                                            << "1000,01"
-                                            << "C-2" << OverCeiling;
+        Case("at the ceiling", 2500.0, 5, "N", "1000", "C-2", "");
+        Case("a cent over", 2500.0, 5, "N", "1000,01", "C-2", OverCeiling);
+        Case("doubles that add up to more", 1628.11, 5, "N", "128,11", "C-2", "");
+        Case("over, on hold", 1500.0, 5, "E", "9000", "C-2", "");
+        Case("over, unknown contract", 2500.0, 5, "N", "9000", "C-9", "");
+        Case("over, no contract", 2500.0, 5, "N", "9000", "", "");
+        Case("nothing available", 1500.0, 5, "N", "0", "C-2", NoCredit);
+        Case("a cent available", 1500.01, 5, "N", "0,01", "C-2", "");
+        Case("in payroll, counted once", 1500.0, 2, "N", "1000", "C-2", "");
+        Case("in payroll, raised", 1500.0, 2, "N", "1000,01", "C-2", OverCeiling);
     }
 
     void TheCreditLimitsGuardTheSave()
@@ -205,13 +167,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("state");
         QTest::addColumn<bool>("unlockedAfterSave");
         QTest::addColumn<bool>("unlockedOnReturn");
-        QTest::newRow("E") << "E" << false << true;
-        QTest::newRow("N") << "N" << false << false;
-        QTest::newRow("I") << "I" << false << false;
-        QTest::newRow("R") << "R" << false << false;
-        QTest::newRow("T") << "T" << true << true;
-        QTest::newRow("lower case") << "n" << true << true;
-        QTest::newRow("none, as the last request left it") << "" << true << false;
+        Case("E", "E", false, true);
+        Case("N", "N", false, false);
+        Case("I", "I", false, false);
+        Case("R", "R", false, false);
+        Case("T", "T", true, true);
+        Case("lower case", "n", true, true);
+        Case("none, as the last request left it", "", true, false);
     }
 
     void DecisionsLockTheState()

@@ -17,6 +17,13 @@
         QVERIFY2(whole.contains(part), qPrintable('"' + QString(part) + "\" is not in \"" + whole + '"'));             \
     } while (false)
 
+/// A row of a test's data table.
+template <class... Values>
+void Case(const char* name, const Values&... values)
+{
+    (QTest::newRow(name) << ... << values);
+}
+
 /// The message of what `action` raises; empty when it raises nothing.
 QString FailureOf(const std::function<void()>& action);
 

@@ -44,14 +44,18 @@ class Postgres(Server):
         return subprocess.call([self.programs / "pg_isready", "-q", "-h", LOOPBACK, "-p", str(self.port)]) == 0
 
 
-def tls(folder, name, *addresses):
-    """A self-signed certificate for these addresses, which is its own root."""
-    key, certificate = folder / f"{name}.key", folder / f"{name}.pem"
+def certificate(folder, name, address):
+    """One file with a key and a self-signed certificate for that address, which is its own root."""
+    file = folder / f"{name}.pem"
     subprocess.run(["openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes",
-                    "-subj", f"/CN={name}", "-addext", "subjectAltName=" + ",".join(f"IP:{a}" for a in addresses),
-                    "-keyout", key, "-out", certificate], check=True, capture_output=True)
+                    "-subj", f"/CN={name}", "-addext", f"subjectAltName=IP:{address}", "-keyout", file, "-out", file],
+                   check=True, capture_output=True)
+    return file
+
+
+def tls(folder, name, address):
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
-    context.load_cert_chain(certificate, key)
+    context.load_cert_chain(certificate(folder, name, address))
     return context
 
 
@@ -64,6 +68,9 @@ def start(name, folder, enter, facts):
         facts["databasePassword"] = DATABASE_PASSWORD
     elif name == "attachments":
         server = enter(Attachments(folder / name, folder / "store", ACCOUNT, PASSWORD))
+    elif name == "tlsAttachments":
+        server = enter(Attachments(folder / name, folder / "store", ACCOUNT, PASSWORD,
+                                   certificate(folder, name, LOOPBACK)))
     elif name in ("domain", "otherDomain"):
         server = enter(Domain(folder / name, REALM, ACCOUNT, PASSWORD))
     elif name == "mail":
