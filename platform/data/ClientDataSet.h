@@ -32,7 +32,7 @@ public:
     /// The parameters become those that the text names, with no values.
     void SetCommandText(const QString& text);
 
-    Params& Parameters() { return m_params; }
+    const Params& Parameters() const { return m_params; }
     void SetParams(const Params& values);
 
     /// Closes, sets the parameters by name and opens.
@@ -40,13 +40,12 @@ public:
     /// The same on another command text.
     void ReopenAs(const QString& commandText, const Params& values = {});
 
-    IAppServer& Server() const;
-
 protected:
     ResultSet Fetch(std::vector<FieldDef> fields) override;
     Row Store(std::vector<FieldDef> fields, std::optional<Row> before, std::optional<Row> after) override;
 
 private:
+    IAppServer& Server() const;
     void DeclareParams(QStringList names);
 
     QString m_commandText;

@@ -41,8 +41,8 @@ void TDataSet::ForEach(const Handler& visit)
             visit();
         }
     };
-    const QScopedValueRollback quiet(m_controlsDisabled, true);
-    RunAll({walk, [&] { MoveTo(start); }});
+    m_controlsDisabled = true;
+    RunAll({walk, [&] { MoveTo(start); }, [&] { m_controlsDisabled = false; }, [&] { AnnounceData(nullptr); }});
 }
 
 bool TDataSet::Locate(const QString& fieldName, const QVariant& value, LocateOptions options)

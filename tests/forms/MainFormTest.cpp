@@ -255,9 +255,7 @@ private Q_SLOTS:
     {
         const auto expectNotes = [](bool present) {
             ExpectDialog("Notes", [present] {
-                QCOMPARE(TextOf("MemNotas").contains("ANA\u2028<b>llamó</b>") ||
-                             TextOf("MemNotas").contains("ANA\n<b>llamó</b>"),
-                         present);
+                QCOMPARE(TextOf("MemNotas").simplified().contains("ANA <b>llamó</b>"), present);
                 Press("Esc");
             });
         };

@@ -85,9 +85,10 @@ def start(name, folder, enter, facts):
         # The port is given, so the address is what is free. Only root may listen there.
         address = facts["implicitHost"] = f"127.46.{os.getpid() // 250 % 250}.{os.getpid() % 250 + 1}"
         try:
-            server = mail(hostname=address, port=465, ssl_context=tls(folder, name, address))
-        except PermissionError:
+            socket.create_server((address, 465)).close()
+        except OSError:
             return None
+        server = mail(hostname=address, port=465, ssl_context=tls(folder, name, address))
     else:  # "silent" takes connections and says nothing; "closed" refuses them
         listener = enter(socket.socket())
         listener.bind((LOOPBACK, 0))
