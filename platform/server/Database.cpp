@@ -22,15 +22,15 @@ struct ConnectionName {
     ~ConnectionName() { QSqlDatabase::removeDatabase(Text); }
 };
 
-std::vector<int> Positions(const QSqlRecord& columns, const std::vector<FieldDef>& fields)
+std::vector<WantedColumn> Find(const std::vector<FieldDef>& fields, const QSqlRecord& columns, bool byName)
 {
-    std::vector<int> positions;
+    std::vector<WantedColumn> wanted;
     for (const FieldDef& field : fields) {
-        positions.push_back(columns.indexOf(field.Name));
-        if (positions.back() < 0)
+        wanted.push_back({byName ? columns.indexOf(field.Name) : static_cast<int>(wanted.size()), field});
+        if (wanted.back().Position < 0)
             throw EDatabaseError(QString("No se encontró el campo '%1' en la consulta.").arg(field.Name));
     }
-    return positions;
+    return wanted;
 }
 
 } // namespace
@@ -70,18 +70,7 @@ ResultSet Database::Select(const QString& statement, const Params& params, const
     const auto releaseLocks = qScopeGuard([query] { query->finish(); });
 
     ResultSet result{fields.empty() ? Describe(query->record()) : fields, {}};
-    std::vector<int> positions(result.Columns.size());
-    if (fields.empty())
-        std::iota(positions.begin(), positions.end(), 0);
-    else
-        positions = Positions(query->record(), fields);
-
-    while (query->next()) {
-        Row& row = result.Rows.emplace_back();
-        row.reserve(positions.size());
-        for (size_t column = 0; column < positions.size(); ++column)
-            FromSql(row.emplace_back(query->value(positions[column])), result.Columns[column]);
-    }
+    result.Rows = m_session->Dialect.ReadRows(*query, Find(result.Columns, query->record(), !fields.empty()));
     if (query->lastError().isValid())
         Raise(query->lastError());
     return result;

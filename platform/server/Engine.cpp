@@ -51,6 +51,7 @@ const Engine& Engine::For(const QString& protocol)
     static const Engine sqlite{
         .Driver = "QSQLITE",
         .Connect = ConnectSqlite,
+        .ReadRows = ReadSqliteStatement,
         .Begin = "BEGIN IMMEDIATE",
         .ForUpdate = {},
         .LockNumbering = {},
@@ -61,6 +62,7 @@ const Engine& Engine::For(const QString& protocol)
     static const Engine postgres{
         .Driver = "QPSQL",
         .Connect = ConnectPostgres,
+        .ReadRows = ReadThroughDriver,
         .Begin = "BEGIN",
         .ForUpdate = " FOR UPDATE",
         .LockNumbering = "SELECT pg_advisory_xact_lock(hashtext(:TABLA))",

@@ -1,7 +1,8 @@
-// What sets SQLite and PostgreSQL apart: how to connect, how to lock, and how to learn a column's type.
+// What sets SQLite and PostgreSQL apart: how to connect, read, lock, and learn a column's type.
 #pragma once
 
 #include "Login.h"
+#include "Rows.h"
 
 #include <QStringList>
 
@@ -11,6 +12,7 @@ struct Engine {
     QString Driver;
     /// Raises EDatabaseError with the reason in the user's terms.
     void (*Connect)(QSqlDatabase& database, const Login& login);
+    RowReader ReadRows;
     QString Begin;
     /// Appended to a SELECT so that its rows stay as they are until the transaction ends.
     QString ForUpdate;

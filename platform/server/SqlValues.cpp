@@ -8,15 +8,15 @@
 namespace {
 
 /// -1 where there are no such digits.
-int Digits(QStringView text, qsizetype from, qsizetype count)
+int Digits(QByteArrayView text, qsizetype from, qsizetype count)
 {
     if (text.size() < from + count)
         return -1;
     int number = 0;
-    for (const QChar digit : text.sliced(from, count)) {
-        if (digit < u'0' || digit > u'9')
+    for (const char digit : text.sliced(from, count)) {
+        if (digit < '0' || digit > '9')
             return -1;
-        number = number * 10 + (digit.unicode() - u'0');
+        number = number * 10 + (digit - '0');
     }
     return number;
 }
@@ -24,18 +24,6 @@ int Digits(QStringView text, qsizetype from, qsizetype count)
 [[noreturn]] void RaiseMismatch(const FieldDef& column)
 {
     throw EDatabaseError(QString("La columna %1 guarda un valor que no es de su tipo.").arg(column.Name));
-}
-
-// QDateTime::fromString would take most of the time of a large fetch.
-QDateTime ParseTimestamp(QStringView text, const FieldDef& column)
-{
-    const QDate date(std::max(Digits(text, 0, 4), 0), Digits(text, 5, 2), Digits(text, 8, 2));
-    const QTime time = text.size() <= 10
-                           ? QTime(0, 0)
-                           : QTime(Digits(text, 11, 2), Digits(text, 14, 2), std::max(Digits(text, 17, 2), 0));
-    if (!date.isValid() || !time.isValid())
-        RaiseMismatch(column);
-    return WallClock(date, time);
 }
 
 void AdoptText(QVariant& value, const FieldDef& column)
@@ -69,12 +57,12 @@ void AdoptFloat(QVariant& value, const FieldDef& column)
 
 void AdoptTimestamp(QVariant& value, const FieldDef& column)
 {
-    if (const QString* text = ValueIn<QString>(value))
-        value = ParseTimestamp(*text, column);
-    else if (value.toDateTime().isValid())
-        value = column.Coerce(value);
-    else
+    const QDateTime* moment = ValueIn<QDateTime>(value);
+    if (moment && moment->timeSpec() == Qt::UTC)
+        return;
+    if (!value.toDateTime().isValid())
         RaiseMismatch(column);
+    value = column.Coerce(value);
 }
 
 } // namespace
@@ -89,6 +77,18 @@ QVariant ToSql(const QVariant& value)
     default:
         return value;
     }
+}
+
+// QDateTime::fromString would take most of the time of a large fetch.
+QDateTime ParseTimestamp(QByteArrayView text, const FieldDef& column)
+{
+    const QDate date(std::max(Digits(text, 0, 4), 0), Digits(text, 5, 2), Digits(text, 8, 2));
+    const QTime time = text.size() <= 10
+                           ? QTime(0, 0)
+                           : QTime(Digits(text, 11, 2), Digits(text, 14, 2), std::max(Digits(text, 17, 2), 0));
+    if (!date.isValid() || !time.isValid())
+        RaiseMismatch(column);
+    return WallClock(date, time);
 }
 
 void FromSql(QVariant& value, const FieldDef& column)

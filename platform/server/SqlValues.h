@@ -9,5 +9,8 @@ QVariant ToSql(const QVariant& value);
 /// Raises EDatabaseError when it is none.
 void FromSql(QVariant& value, const FieldDef& column);
 
+/// A date in ISO form, with or without a time. Raises EDatabaseError.
+QDateTime ParseTimestamp(QByteArrayView text, const FieldDef& column);
+
 FieldType TypeOfDeclaration(const QString& sqlType);
 FieldType TypeOfDriver(QMetaType type);

@@ -93,7 +93,7 @@ CREATE TABLE NM_TULQA (
 );
 
 -- The credit sent to payroll is summed for every request shown; this index answers that alone.
-CREATE INDEX NM_TULQA_NOMINA ON NM_TULQA (COD_EMPR, EST_SOLI, MON_CRED);
+CREATE INDEX NM_TULQA_NOMINA ON NM_TULQA (COD_EMPR, MON_CRED, EST_SOLI) WHERE EST_SOLI = 'N';
 
 -- Filings: the number under which a workflow case (RMT_REGI) was received, and whether in contingency.
 CREATE TABLE GN_LOGFI (

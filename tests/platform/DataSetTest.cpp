@@ -166,6 +166,15 @@ private Q_SLOTS:
         QVERIFY(!client.Data.Active() && client.Number.IsNull());
     }
 
+    void AFailureHalfWayThroughAResultIsNoShortResult()
+    {
+        Database database(Db->Access);
+        const QString overflowsAtTheThird =
+            "SELECT ABS(-9223372036854775805 - RMT_TULQ) * 0 AS N FROM NM_TULQA WHERE COD_EMPR = :P";
+        VERIFY_CONTAINS(FailureOf([&] { database.Select(overflowsAtTheThird, {{"P", 1}}); }), "base de datos");
+        QCOMPARE(database.Select(overflowsAtTheThird, {{"P", 2}}).Rows.size(), 1u);
+    }
+
     void EjecutarSQLBindsInOrderOfAppearance()
     {
         LocalServer server(Db->Access);
