@@ -1,5 +1,6 @@
 #include "Icons.h"
 
+#include <QAction>
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
@@ -123,4 +124,11 @@ private:
 QIcon IconOf(Icon icon)
 {
     return QIcon(new StrokeEngine(DrawingOf(icon)));
+}
+
+void Decorate(QAction& action, Icon icon)
+{
+    const QString name = action.text().remove('&').remove("...");
+    action.setIcon(IconOf(icon));
+    action.setToolTip(QString("%1 (%2)").arg(name, action.shortcut().toString(QKeySequence::NativeText)));
 }

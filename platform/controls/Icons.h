@@ -3,6 +3,8 @@
 
 #include <QIcon>
 
+class QAction;
+
 enum class Icon {
     First,
     Prior,
@@ -32,3 +34,5 @@ enum class Icon {
 };
 
 QIcon IconOf(Icon icon);
+/// Gives a command its icon, and a tool tip made of its text and its shortcut.
+void Decorate(QAction& action, Icon icon);

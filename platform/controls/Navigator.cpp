@@ -47,11 +47,10 @@ void TVNavegador::BindTo(TDataSource& source, TNavigateBtn lastButton)
         const Button& button = Buttons[index];
         if (index == nbInsert || index == nbPost || index == nbRefresh)
             addSeparator();
-        QAction* action = addAction(IconOf(button.Glyph), button.Text);
+        QAction* action = addAction(button.Text);
         action->setObjectName(button.Name);
         action->setShortcuts(QKeySequence::listFromString(button.Keys));
-        action->setToolTip(
-            QString("%1 (%2)").arg(action->iconText(), action->shortcut().toString(QKeySequence::NativeText)));
+        Decorate(*action, button.Glyph);
         Bind(action, &QAction::triggered, this, [this, index] { Press(static_cast<TNavigateBtn>(index)); });
         m_buttons.append(action);
     }

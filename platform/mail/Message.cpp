@@ -58,10 +58,9 @@ QByteArray OneLine(QString text)
     return text.toUtf8();
 }
 
-void SetBody(GMimeMessage* message, QString body)
+void SetBody(GMimeMessage* message, const QString& body)
 {
-    body.replace("\r\n", "\n").replace('\r', '\n');
-    const QByteArray text = body.toUtf8();
+    const QByteArray text = WithLineFeeds(body).toUtf8();
     const Object<GMimeStream> stream(g_mime_stream_mem_new_with_buffer(text.constData(), text.size()));
     const Object<GMimeDataWrapper> content(
         g_mime_data_wrapper_new_with_stream(stream.get(), GMIME_CONTENT_ENCODING_DEFAULT));

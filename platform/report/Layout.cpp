@@ -2,6 +2,7 @@
 
 #include "platform/data/FieldDef.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/Text.h"
 
 #include <QTextLayout>
 
@@ -28,11 +29,10 @@ QStringList Wrap(const QString& paragraph, const ReportFont& font, double width)
     return lines;
 }
 
-QStringList BreakLines(QString text, const ReportFont& font, const QFontMetricsF& metrics, double width)
+QStringList BreakLines(const QString& text, const ReportFont& font, const QFontMetricsF& metrics, double width)
 {
     QStringList lines;
-    text.replace("\r\n", "\n").replace('\r', '\n').replace('\t', ' ');
-    for (const QString& paragraph : text.split('\n', Qt::SkipEmptyParts))
+    for (const QString& paragraph : WithLineFeeds(text).replace('\t', ' ').split('\n', Qt::SkipEmptyParts))
         lines += metrics.horizontalAdvance(paragraph) <= width ? QStringList{paragraph} : Wrap(paragraph, font, width);
     return lines;
 }

@@ -1,10 +1,19 @@
 #include "PreparedReport.h"
 
+#include <QBuffer>
+
 QTransform PreparedReport::ContentToPaper(const QPageLayout& paper) const
 {
     const QRectF room = paper.paintRect(QPageLayout::Millimeter);
     const double scale = std::min({1.0, room.width() / ContentSize.width(), room.height() / ContentSize.height()});
     return QTransform::fromTranslate(room.left(), room.top()).scale(scale, scale);
+}
+
+QByteArray ToPng(const QImage& picture)
+{
+    QBuffer png;
+    picture.save(&png, "PNG");
+    return png.data();
 }
 
 QFont Typesetting::FontOf(const ReportFont& font)

@@ -32,6 +32,8 @@ struct PreparedReport {
     QTransform ContentToPaper(const QPageLayout& paper) const;
 };
 
+QByteArray ToPng(const QImage& picture);
+
 /// Text is measured and drawn at ten units to the point, so that no device's resolution changes a line.
 namespace Typesetting {
 

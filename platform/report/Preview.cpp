@@ -90,10 +90,8 @@ void Preview::SetUpCommands()
     const PreviewButtons offered = m_report.PreviewOptions.Buttons;
     for (const Command& command : commands) {
         QAction& action = *command.Action;
-        action.setIcon(IconOf(command.Glyph));
+        Decorate(action, command.Glyph);
         action.setVisible(offered.testFlag(command.Button));
-        action.setToolTip(QString("%1 (%2)").arg(QString(action.text()).remove("..."),
-                                                 action.shortcut().toString(QKeySequence::NativeText)));
         Bind(&action, &QAction::triggered, this, [run = command.Run] { UnlessCancelled(run); });
     }
 }

@@ -2,7 +2,6 @@
 
 #include "platform/runtime/Exception.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -46,9 +45,7 @@ QJsonValue StyleToJson(const CellStyle& style)
 
 QJsonValue PictureToJson(const QImage& picture)
 {
-    QBuffer png;
-    picture.save(&png, "PNG");
-    return QString::fromLatin1(png.data().toBase64());
+    return QString::fromLatin1(ToPng(picture).toBase64());
 }
 
 QJsonValue ItemToJson(const PageItem& item)

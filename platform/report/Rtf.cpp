@@ -2,7 +2,6 @@
 
 #include "Progress.h"
 
-#include <QBuffer>
 #include <QTextStream>
 
 #include <set>
@@ -46,11 +45,8 @@ public:
         , m_scale(report.ContentToPaper(report.Paper).m11())
         , m_out(&out)
     {
-        for (const QImage& picture : report.Pictures) {
-            QBuffer png;
-            picture.save(&png, "PNG");
-            m_pictures.append(png.data().toHex());
-        }
+        for (const QImage& picture : report.Pictures)
+            m_pictures.append(ToPng(picture).toHex());
     }
 
     // Each style has the font of its own index, and the colour after it.

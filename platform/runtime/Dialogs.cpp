@@ -1,6 +1,7 @@
 #include "Dialogs.h"
 
 #include "Application.h"
+#include "Text.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -28,13 +29,13 @@ void Furnish(QMessageBox& box, MessageKind kind)
     }
 }
 
-Answer ShowBox(MessageKind kind, QString text)
+Answer ShowBox(MessageKind kind, const QString& text)
 {
     QWidget* modal = QApplication::activeModalWidget();
     QMessageBox box(modal ? modal : QApplication::activeWindow());
     box.setWindowTitle(Application.Title);
     box.setTextFormat(Qt::PlainText); // messages quote what users and servers wrote
-    box.setText(text.replace("\r\n", "\n").replace('\r', '\n'));
+    box.setText(WithLineFeeds(text));
     Furnish(box, kind);
     switch (box.exec()) {
     case QMessageBox::Ok:

@@ -26,6 +26,11 @@ bool HasControls(QStringView text)
     return std::ranges::any_of(text, IsControl);
 }
 
+QString WithLineFeeds(QString text)
+{
+    return text.replace("\r\n", "\n").replace('\r', '\n');
+}
+
 QString Cut(QString text, qsizetype size)
 {
     if (text.size() > size)

@@ -12,5 +12,7 @@ inline QString Trim(QStringView text)
 bool IsBlank(QStringView text);
 bool IsControl(QChar character);
 bool HasControls(QStringView text);
+/// CR LF and a lone CR become LF.
+QString WithLineFeeds(QString text);
 /// At most `size` UTF-16 units, never half of a surrogate pair.
 QString Cut(QString text, qsizetype size);

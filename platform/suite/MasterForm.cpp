@@ -74,10 +74,9 @@ void TfrmFormaMaestro::SetUpCommands()
           {Imprimir3, spbPreview, Icon::Preview},
           {m_ui->Consultar1, DBQbe1, Icon::Query},
           {m_ui->Notas1, NotasVelmor, Icon::Notes}}) {
-        item->setIcon(IconOf(icon));
+        Decorate(*item, icon);
         button->setIcon(item->icon());
-        button->setToolTip(
-            QString("%1 (%2)").arg(item->iconText(), item->shortcut().toString(QKeySequence::NativeText)));
+        button->setToolTip(item->toolTip());
         connect(item, &QAction::enabledChanged, button, &QWidget::setEnabled);
     }
     connect(m_ui->Consultar1, &QAction::triggered, DBQbe1, &QToolButton::click);
