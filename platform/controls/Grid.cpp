@@ -47,6 +47,7 @@ void TVelmorDBgrid::BindTo(TDataSource& source, const QStringList& columns)
     m_source = &source;
     m_model = new DataSetModel(source, columns, this);
     setModel(m_model);
+    connect(m_model, &QAbstractItemModel::modelReset, this, &TVelmorDBgrid::NarrowColumns);
     connect(&source, &TDataSource::DataChanged, this, &TVelmorDBgrid::FollowDataSet);
     FollowDataSet();
 }
@@ -54,8 +55,16 @@ void TVelmorDBgrid::BindTo(TDataSource& source, const QStringList& columns)
 void TVelmorDBgrid::LayOutColumns()
 {
     m_sizedByUser.clear();
-    for (int column = 0; column < m_model->columnCount(); ++column)
-        setColumnWidth(column, horizontalHeader()->minimumSectionSize());
+    NarrowColumns();
+}
+
+// The next painting widens them again, to what the rows shown then need.
+void TVelmorDBgrid::NarrowColumns()
+{
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (!m_sizedByUser.contains(column))
+            setColumnWidth(column, horizontalHeader()->minimumSectionSize());
+    }
     horizontalHeader()->viewport()->update();
     viewport()->update();
 }

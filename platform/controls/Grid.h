@@ -28,6 +28,7 @@ protected:
 
 private:
     void FollowDataSet();
+    void NarrowColumns();
     void WidenColumns();
     QStringList ValuesOnScreen(int column) const;
     int WidthOf(const QStringList& texts) const;

@@ -3,6 +3,7 @@
 #include "tests/support/ModuleTest.h"
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -249,6 +250,19 @@ private Q_SLOTS:
         Press("F4");
         Type("7");
         QCOMPARE(TextOf("DBECodEmple"), "");
+    }
+
+    void ColumnsAreFittedAgainToOtherRows()
+    {
+        Db->Run("UPDATE BI_EMPLE SET APE_EMPL = 'Cárdenas Gutiérrez', NOM_EMPL = 'María Fernanda';\n"
+                "UPDATE NM_TULQA SET TOP_MONT = 120000000, MON_CRED = 120000000");
+        Load();
+        auto& grid = Find<QTableView>("DBGFrm");
+        grid.viewport()->repaint();
+        Db->Run("DELETE FROM NM_TULQA");
+        Press("F5");
+        grid.viewport()->repaint();
+        QVERIFY(grid.horizontalHeader()->length() <= grid.viewport()->width());
     }
 
     void NotesStayWithTheirRequest()
