@@ -1,15 +1,15 @@
 // Measures the product's real paths and their references in turn, in one run, and prints the medians.
 #include "BarePdf.h"
-#include "forms/DLLUFORM.h"
-#include "forms/UNmTulqa.h"
-#include "module/UCrearPrograma.h"
+#include "module/entry/UCrearPrograma.h"
+#include "module/forms/DLLUFORM.h"
+#include "module/forms/UNmTulqa.h"
+#include "module/reports/DReporte.h"
+#include "module/requests/DNmTulqa.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/LookupButton.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Exception.h"
 #include "platform/runtime/Files.h"
-#include "reports/DReporte.h"
-#include "requests/DNmTulqa.h"
 
 #include <QApplication>
 #include <QComboBox>

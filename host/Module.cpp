@@ -1,6 +1,6 @@
 #include "Module.h"
 
-#include "module/UCrearPrograma.h"
+#include "module/entry/UCrearPrograma.h"
 #include "platform/runtime/Exception.h"
 
 #include <QWidget>

@@ -1,5 +1,5 @@
 #include "platform/windows/Logon.h"
-#include "approval/UUsuario.h"
+#include "module/approval/UUsuario.h"
 #include "tests/support/ModuleTest.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "approval/DCorreos.h"
+#include "module/approval/DCorreos.h"
 #include "tests/support/ModuleTest.h"
 
 class MailTest : public ModuleTest

@@ -1,4 +1,4 @@
-#include "forms/DLLUFORM.h"
+#include "module/forms/DLLUFORM.h"
 #include "platform/controls/LookupButton.h"
 #include "platform/runtime/Dates.h"
 #include "tests/support/ModuleTest.h"

@@ -1,5 +1,5 @@
 // Calls the exports as a 32-bit host does: it sets the registers and the stack itself, trusting no declaration.
-#include "module/UCrearPrograma.h"
+#include "module/entry/UCrearPrograma.h"
 
 #include <array>
 #include <cstdio>

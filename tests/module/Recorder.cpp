@@ -1,5 +1,5 @@
 // Stands behind the exported functions in the 32-bit builds, which have no Qt, and writes down what reaches it.
-#include "module/Programa.h"
+#include "module/entry/Programa.h"
 
 std::u16string Recorded;
 

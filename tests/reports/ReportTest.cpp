@@ -1,7 +1,7 @@
+#include "module/reports/DReporte.h"
+#include "module/reports/RNmTulqa.h"
 #include "platform/report/Layout.h"
 #include "platform/report/ReportFile.h"
-#include "reports/DReporte.h"
-#include "reports/RNmTulqa.h"
 #include "tests/support/ModuleTest.h"
 
 #include <QCryptographicHash>

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "Office.h"
-#include "forms/UNmTulqa.h"
-#include "module/UCrearPrograma.h"
-#include "requests/DNmTulqa.h"
+#include "module/entry/UCrearPrograma.h"
+#include "module/forms/UNmTulqa.h"
+#include "module/requests/DNmTulqa.h"
 
 /// Passes every request on to the real server, and remembers the queries.
 class ServerSpy : public IAppServer

@@ -1,7 +1,7 @@
 #include "UCrearPrograma.h"
 
-#include "Identidad.h"
 #include "Programa.h"
+#include "module/requests/Identidad.h"
 
 #include <atomic>
 #include <new>

@@ -1,17 +1,17 @@
 #include "Programa.h"
 
-#include "Identidad.h"
 #include "SepararParametros.h"
-#include "approval/UUsuario.h"
-#include "forms/DLLUFORM.h"
-#include "forms/UNmTulqa.h"
+#include "module/approval/UUsuario.h"
+#include "module/forms/DLLUFORM.h"
+#include "module/forms/UNmTulqa.h"
+#include "module/reports/DReporte.h"
+#include "module/reports/RNmTulqa.h"
+#include "module/requests/DNmTulqa.h"
+#include "module/requests/Identidad.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/suite/Globals.h"
-#include "reports/DReporte.h"
-#include "reports/RNmTulqa.h"
-#include "requests/DNmTulqa.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The names behind a request's keys. At most five queries for each record, and nothing is kept between records.
 #include "DNmTulqa.h"
 
-#include "module/Identidad.h"
+#include "Identidad.h"
 #include "platform/runtime/Application.h"
 
 // Leaves the contract and the payroll sum open: the credit checks read them when this record is saved.

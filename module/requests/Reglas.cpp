@@ -2,7 +2,7 @@
 #include "DNmTulqa.h"
 
 #include "EstadoSolicitud.h"
-#include "forms/UNmTulqa.h"
+#include "module/forms/UNmTulqa.h"
 #include "platform/controls/CodeCombo.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Dates.h"

@@ -1,12 +1,12 @@
 #include "DCorreos.h"
 
+#include "module/requests/DNmTulqa.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Exception.h"
 #include "platform/runtime/IniFile.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Text.h"
 #include "platform/windows/Paths.h"
-#include "requests/DNmTulqa.h"
 
 namespace {
 

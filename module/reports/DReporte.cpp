@@ -1,8 +1,8 @@
 #include "DReporte.h"
 
-#include "forms/UNmTulqa.h"
-#include "requests/DNmTulqa.h"
-#include "requests/EstadoSolicitud.h"
+#include "module/forms/UNmTulqa.h"
+#include "module/requests/DNmTulqa.h"
+#include "module/requests/EstadoSolicitud.h"
 
 #include <QLabel>
 

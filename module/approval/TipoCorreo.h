@@ -1,7 +1,7 @@
 // The mail types: the keys of a company's templates, one for each decision.
 #pragma once
 
-#include "requests/EstadoSolicitud.h"
+#include "module/requests/EstadoSolicitud.h"
 
 #include <QMap>
 

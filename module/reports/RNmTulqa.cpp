@@ -1,8 +1,8 @@
 #include "RNmTulqa.h"
 
-#include "forms/UNmTulqa.h"
-#include "requests/DNmTulqa.h"
-#include "requests/EstadoSolicitud.h"
+#include "module/forms/UNmTulqa.h"
+#include "module/requests/DNmTulqa.h"
+#include "module/requests/EstadoSolicitud.h"
 
 TRptNmTulqa* RptNmTulqa = nullptr;
 

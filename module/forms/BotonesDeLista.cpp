@@ -3,9 +3,9 @@
 #include "ui_UNmTulqa.h"
 
 #include "DLLUFORM.h"
+#include "module/requests/DNmTulqa.h"
 #include "platform/runtime/Exception.h"
 #include "platform/runtime/Guard.h"
-#include "requests/DNmTulqa.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "UUsuario.h"
 #include "ui_UUsuario.h"
 
+#include "module/requests/DNmTulqa.h"
 #include "platform/controls/Icons.h"
 #include "platform/runtime/Exception.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Handle.h"
 #include "platform/runtime/Settings.h"
 #include "platform/windows/Logon.h"
-#include "requests/DNmTulqa.h"
 
 TFrmUsuario* FrmUsuario = nullptr;
 

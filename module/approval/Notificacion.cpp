@@ -1,8 +1,9 @@
 // The employee's notification: its text, its sending, and the log that tells the approver how that went.
 #include "DCorreos.h"
 #include "TipoCorreo.h"
-#include "forms/UNmTulqa.h"
-#include "module/Identidad.h"
+#include "module/forms/UNmTulqa.h"
+#include "module/requests/DNmTulqa.h"
+#include "module/requests/Identidad.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Exception.h"
 #include "platform/runtime/Files.h"
@@ -10,7 +11,6 @@
 #include "platform/windows/Ansi.h"
 #include "platform/windows/Paths.h"
 #include "platform/windows/Shell.h"
-#include "requests/DNmTulqa.h"
 
 #include <QFile>
 

@@ -1,7 +1,10 @@
-// The datasets' statements and the binding of their events.
+// The datasets' statements, the binding of their events and the key of a request's attachment.
 #include "DNmTulqa.h"
 
-#include "forms/UNmTulqa.h"
+#include "Identidad.h"
+#include "module/forms/UNmTulqa.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Exception.h"
 
 TDtmNmTulqa* DtmNmTulqa = nullptr;
 
@@ -68,4 +71,15 @@ void TDtmNmTulqa::DataModuleCreate()
 {
     QryNmTulqa.AfterScroll = [this] { QryNmTulqaAfterScroll(); };
     QryNmTulqa.AfterPost = [this] { QryNmTulqaAfterPost(); };
+}
+
+AttachmentKey TDtmNmTulqa::LlaveDelAdjunto() const
+{
+    try {
+        const int empleado = FieldDef{"COD_EMPL", ftInteger}.Coerce(QryNmTulqaCOD_EMPL.AsFloat()).toInt();
+        return {Application.Tag, empleado, QryNmTulqaCAS_CONT.AsInteger(), CodigoPrograma};
+    } catch (const EConvertError& error) {
+        // Cut down to 32 bits, it would be somebody else's.
+        throw Exception("El servidor de integración no admite esta identificación: " + error.Message());
+    }
 }

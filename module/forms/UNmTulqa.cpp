@@ -1,7 +1,10 @@
 #include "UNmTulqa.h"
 #include "ui_UNmTulqa.h"
 
-#include "module/Identidad.h"
+#include "module/reports/DReporte.h"
+#include "module/requests/DNmTulqa.h"
+#include "module/requests/EstadoSolicitud.h"
+#include "module/requests/Identidad.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Grid.h"
 #include "platform/controls/Icons.h"
@@ -10,9 +13,6 @@
 #include "platform/runtime/Guard.h"
 #include "platform/suite/Globals.h"
 #include "platform/suite/QueryByExample.h"
-#include "reports/DReporte.h"
-#include "requests/DNmTulqa.h"
-#include "requests/EstadoSolicitud.h"
 
 #include <QScrollArea>
 

@@ -1,13 +1,13 @@
 // The approval of a decided request. The request is saved by then, and nothing here takes that back.
 #include "TipoCorreo.h"
 #include "UUsuario.h"
-#include "forms/UNmTulqa.h"
+#include "module/forms/UNmTulqa.h"
+#include "module/requests/DNmTulqa.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Dates.h"
 #include "platform/runtime/Dialogs.h"
 #include "platform/runtime/Exception.h"
 #include "platform/windows/Paths.h"
-#include "requests/DNmTulqa.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,13 +1,11 @@
 // The attachment viewer: fetches the current request's document, saves it and opens it.
 #include "UNmTulqa.h"
 
-#include "module/Identidad.h"
-#include "platform/runtime/Application.h"
+#include "module/requests/DNmTulqa.h"
 #include "platform/runtime/Dialogs.h"
 #include "platform/runtime/Exception.h"
 #include "platform/windows/Paths.h"
 #include "platform/windows/Shell.h"
-#include "requests/DNmTulqa.h"
 
 namespace {
 
@@ -33,17 +31,6 @@ void Mostrar(const QString& ruta)
 }
 
 } // namespace
-
-AttachmentKey TDtmNmTulqa::LlaveDelAdjunto() const
-{
-    try {
-        const int empleado = FieldDef{"COD_EMPL", ftInteger}.Coerce(QryNmTulqaCOD_EMPL.AsFloat()).toInt();
-        return {Application.Tag, empleado, QryNmTulqaCAS_CONT.AsInteger(), CodigoPrograma};
-    } catch (const EConvertError& error) {
-        // Cut down to 32 bits, it would be somebody else's.
-        throw Exception("El servidor de integración no admite esta identificación: " + error.Message());
-    }
-}
 
 void TFrmNmTulqa::SpdBttnDocumentosClick()
 {
