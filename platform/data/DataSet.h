@@ -85,7 +85,8 @@ private:
 
     struct Record {
         Row Stored;
-        Row Calculated = {}; ///< empty until it has been calculated
+        Row Calculated = {};
+        bool IsCalculated = false; ///< a calculation that failed leaves what it had reached, and is tried again
     };
 
     size_t Enlist(TField& field);
@@ -99,6 +100,7 @@ private:
     QVariant Read(const TField& field) const;
     QVariant ReadStored(const TField& field) const;
     void Write(TField& field, const QVariant& value);
+    bool IsValidating() const;
 
     void Calculate(int row);
     void CalculateOnce(int row);

@@ -4,6 +4,8 @@
 #include "DataSource.h"
 #include "platform/runtime/Exception.h"
 
+#include <algorithm>
+
 void TDataSet::Insert()
 {
     RequireBrowsing();
@@ -44,7 +46,14 @@ void TDataSet::Write(TField& field, const QVariant& value)
 
     field.Validate(value);
     m_records[m_current].Stored[field.m_slot] = value;
-    RunAll({[&] { Calculate(m_current); }, [&] { Fire(field.OnChange); }, [&] { AnnounceData(&field); }});
+    // What a validation writes is calculated with the value that it admits, so that a failure cannot part the two.
+    const auto calculate = [&] { IsValidating() ? void() : Calculate(m_current); };
+    RunAll({calculate, [&] { Fire(field.OnChange); }, [&] { AnnounceData(&field); }});
+}
+
+bool TDataSet::IsValidating() const
+{
+    return std::ranges::any_of(m_fields, [](const TField* field) { return field->m_pending.has_value(); });
 }
 
 void TDataSet::UpdateRecord()

@@ -3,6 +3,7 @@
 
 #include "platform/runtime/Exception.h"
 
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 
 #include <algorithm>
@@ -111,7 +112,7 @@ QVariant TDataSet::ValueAt(int row, const TField& field)
 
 void TDataSet::CalculateOnce(int row)
 {
-    if (m_records[row].Calculated.empty())
+    if (!m_records[row].IsCalculated)
         Calculate(row);
 }
 
@@ -119,17 +120,13 @@ void TDataSet::Calculate(int row)
 {
     if (m_calculatedCount == 0)
         return;
-    Row earlier = std::exchange(m_records[row].Calculated, Row(m_calculatedCount));
+    m_records[row].Calculated = Row(m_calculatedCount);
+    m_records[row].IsCalculated = false;
     const QScopedValueRollback calculating(m_calculating, row);
-    try {
-        FillLookups();
-        Fire(OnCalcFields);
-        m_calculationFailed = false;
-    } catch (...) {
-        m_records[row].Calculated = std::move(earlier);
-        m_calculationFailed = true;
-        throw;
-    }
+    const auto noteOutcome = qScopeGuard([&] { m_calculationFailed = !m_records[row].IsCalculated; });
+    FillLookups();
+    Fire(OnCalcFields);
+    m_records[row].IsCalculated = true;
 }
 
 void TDataSet::FillLookups()
