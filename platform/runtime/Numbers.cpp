@@ -11,12 +11,6 @@ namespace {
 
 constexpr double ExactLimit = 1e15;
 
-QString CurrencySymbol(const QLocale& locale)
-{
-    const QString symbol = locale.currencySymbol();
-    return symbol.isEmpty() ? "$" : symbol;
-}
-
 // QLocale leaves four-digit amounts ungrouped in some countries, and all of them in the C locale.
 QString Grouped(double value)
 {
@@ -43,16 +37,17 @@ QString FormatFloat(const QString& pattern, double value)
 
 QString FormatMoney(double value)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::DefaultNumberOptions);
-    return locale.toCurrencyString(Cents(value) / 100, CurrencySymbol(locale), 2);
+    const QLocale locale;
+    if (locale.currencySymbol().isEmpty())
+        return '$' + Grouped(value);
+    return locale.toCurrencyString(Cents(value) / 100, {}, 2);
 }
 
 double StrToFloat(const QString& text)
 {
     const QLocale locale;
     static const QRegularExpression spaces(R"(\s)", QRegularExpression::UseUnicodePropertiesOption);
-    QString bare = QString(text).remove(CurrencySymbol(locale)).remove('$').remove(spaces);
+    QString bare = QString(text).remove(locale.currencySymbol()).remove('$').remove(spaces);
 
     // Groups must be whole, so that "12.5" is refused where the point groups thousands instead of becoming 125.
     const QRegularExpression number(QString(R"(^[-+]?(?=.*\d)(\d*|[1-9]\d{0,2}(%1\d{3})+)(%2\d*)?$)")

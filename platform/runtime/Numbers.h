@@ -7,7 +7,7 @@
 QString FloatToStr(double value);
 /// Two decimals, thousands grouped, behind whatever `pattern` has before its digits, as in "$ ###,##0.00".
 QString FormatFloat(const QString& pattern, double value);
-/// Two decimals in the locale's currency format.
+/// Two decimals in the locale's currency format, or behind a "$" where it has none.
 QString FormatMoney(double value);
 
 /// Takes the locale's separators and a currency sign. Raises EConvertError, also beyond 15 integer digits.

@@ -32,6 +32,7 @@ private Q_SLOTS:
         QCOMPARE(FloatToStr(1032456789), "1032456789");
         QCOMPARE(StrToFloat(FloatToStr(-1500.5)), -1500.5);
         QCOMPARE(StrToFloat(FormatMoney(120000000.25)), 120000000.25);
+        QVERIFY(!FormatMoney(1).endsWith('$'));
         QVERIFY(!FormatFloat("#,##0.00", -0.001).contains('-'));
     }
 
