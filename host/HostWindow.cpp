@@ -3,6 +3,14 @@
 #include "platform/runtime/Guard.h"
 
 #include <QCloseEvent>
+#include <QScreen>
+
+namespace {
+
+/// For the window manager's title bar and borders, whose size is known only once the window shows.
+constexpr QMargins FrameRoom(8, 40, 8, 8);
+
+} // namespace
 
 HostWindow::HostWindow(const QString& libraryPath, const LoadParameters& parameters)
     : m_module(libraryPath)
@@ -11,7 +19,7 @@ HostWindow::HostWindow(const QString& libraryPath, const LoadParameters& paramet
     setWindowTitle(m_form.windowTitle());
     setWindowIcon(m_form.windowIcon());
     setMinimumSize(m_form.minimumSizeHint());
-    resize(m_form.size());
+    resize(m_form.size().boundedTo(screen()->availableSize().shrunkBy(FrameRoom)));
 
     m_form.setParent(this);
     m_form.move(0, 0);

@@ -47,20 +47,37 @@ void ReadOptions(QCommandLineParser& options, int argc, char** argv)
     }
 }
 
-QString Password(const QCommandLineParser& options)
+bool MustAskPassword(const QCommandLineParser& options)
 {
-    const bool given = qEnvironmentVariableIsSet(PasswordVariable);
-    QString password = qEnvironmentVariable(PasswordVariable);
-    qunsetenv(PasswordVariable); // the viewers that the module opens must not inherit it
-    if (given || options.value("protocolo").compare("postgresql", Qt::CaseInsensitive) != 0)
-        return password;
+    return !qEnvironmentVariableIsSet(PasswordVariable) &&
+           options.value("protocolo").compare("postgresql", Qt::CaseInsensitive) == 0;
+}
 
+QString AskPassword(const QString& user)
+{
     bool accepted = false;
-    password = QInputDialog::getText(nullptr, Application.Title, QString("Clave de %1:").arg(options.value("usuario")),
-                                     QLineEdit::Password, {}, &accepted);
+    const QString password = QInputDialog::getText(nullptr, Application.Title, QString("Clave de %1:").arg(user),
+                                                   QLineEdit::Password, {}, &accepted);
     if (!accepted)
         throw Exception("No se escribió la clave.");
     return password;
+}
+
+int Work(const QCommandLineParser& options, const QString& password)
+{
+    qunsetenv(PasswordVariable); // the viewers that the module opens must not inherit it
+    const QString library =
+        options.isSet("modulo") ? options.value("modulo") : QApplication::applicationDirPath() + "/libCNmTulqa.so";
+    HostWindow window(library, {.Protocol = options.value("protocolo"),
+                                .Alias = options.value("alias"),
+                                .Server = options.value("servidor"),
+                                .User = options.value("usuario"),
+                                .Password = password,
+                                .Company = options.value("empresa"),
+                                .Parameters = options.value("parametros"),
+                                .Version = options.value("cliente")});
+    window.show();
+    return QApplication::exec();
 }
 
 int Run(int& argc, char** argv)
@@ -74,18 +91,16 @@ int Run(int& argc, char** argv)
 
     const QApplication application(argc, argv);
     Application.Initialize();
-    const QString library =
-        options.isSet("modulo") ? options.value("modulo") : QApplication::applicationDirPath() + "/libCNmTulqa.so";
-    HostWindow window(library, {.Protocol = options.value("protocolo"),
-                                .Alias = options.value("alias"),
-                                .Server = options.value("servidor"),
-                                .User = options.value("usuario"),
-                                .Password = Password(options),
-                                .Company = options.value("empresa"),
-                                .Parameters = options.value("parametros"),
-                                .Version = options.value("cliente")});
-    window.show();
-    return QApplication::exec();
+    if (!MustAskPassword(options))
+        return Work(options, qEnvironmentVariable(PasswordVariable));
+
+    const QString password = AskPassword(options.value("usuario"));
+    try {
+        return Work(options, password);
+    } catch (const std::exception& error) {
+        Application.HandleException(error); // whoever was asked in a window may have no terminal to look at
+        throw;
+    }
 }
 
 } // namespace

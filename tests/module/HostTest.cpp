@@ -52,7 +52,7 @@ private Q_SLOTS:
     void TheFormFollowsTheWindow()
     {
         const auto host = OpenHost(Db->Access);
-        QCOMPARE(Find("FrmNmTulqa").geometry(), QRect(0, 0, 908, 764));
+        QCOMPARE(Find("FrmNmTulqa").geometry(), host->rect());
         host->resize(1100, 600);
         QTRY_COMPARE(Find("FrmNmTulqa").size(), QSize(1100, 600));
     }
