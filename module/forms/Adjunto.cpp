@@ -35,6 +35,7 @@ void Mostrar(const QString& ruta)
 void TFrmNmTulqa::SpdBttnDocumentosClick()
 {
     TDtmNmTulqa& datos = *DtmNmTulqa;
+    datos.QryNmTulqa.UpdateRecord(); // the identification on screen may be only typed yet
     datos._MTOMClientObject = std::make_unique<THTTPrioClientObject>();
     THTTPrioClientObject& cliente = *datos._MTOMClientObject;
     cliente.Header.Key = datos.LlaveDelAdjunto();

@@ -57,7 +57,10 @@ void TFrmNmTulqa::ConfigurarBotonesDeLista()
         boton.Titulos = lista.Titulos;
         boton.DataSet = &DtmNmTulqa->QryNmTulqa;
         boton.DataBaseName = "DBVelmor";
-        Bind(&boton, &QToolButton::clicked, this, lista.Click);
+        Bind(&boton, &QToolButton::clicked, this, [this, &boton, click = lista.Click] {
+            boton.CollectEdits();
+            (this->*click)();
+        });
     }
 }
 
@@ -85,8 +88,6 @@ void TFrmNmTulqa::VpfSucursalClick()
 {
     if (!dtsFrm.IsEditing())
         return;
-    // A click on the button leaves the focus in the edit, where a bank's code may just have been typed.
-    m_detalle->DBEEntFina->Commit();
     const TField& entidad = DtmNmTulqa->QryNmTulqaENT_FINA;
     if (entidad.IsNull())
         throw Exception("No ha selecionado una entidad financiera");

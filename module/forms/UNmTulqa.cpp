@@ -15,6 +15,7 @@
 #include "platform/suite/QueryByExample.h"
 
 #include <QScrollArea>
+#include <QShortcut>
 
 TFrmNmTulqa* FrmNmTulqa = nullptr;
 
@@ -110,6 +111,9 @@ void TFrmNmTulqa::EnlazarEventos()
     DBCmbEstSolicitud->OnChange = [this] { DBCmbEstSolicitudChange(); };
     VNvgdrFrm->OnClick = [this](TNavigateBtn boton) { VNvgdrFrmClick(boton); };
     Bind(m_detalle->SpdBttnDocumentos, &QToolButton::clicked, this, &TFrmNmTulqa::SpdBttnDocumentosClick);
+    // A button's own shortcut works only while its page shows.
+    auto* verAdjunto = new QShortcut(Qt::Key_F6, this, m_detalle->SpdBttnDocumentos, &QToolButton::click);
+    verAdjunto->setAutoRepeat(false);
     for (QToolButton* boton : {spbReporte, spbPreview})
         Bind(boton, &QToolButton::clicked, this, &TFrmNmTulqa::BtnReporteClick);
     for (QAction* opcion : {Imprimir1, Imprimir3})
@@ -147,8 +151,10 @@ QString TFrmNmTulqa::CodiUsua() const
 
 void TFrmNmTulqa::cmbEmpresaChange()
 {
-    TfrmFormaMaestro::cmbEmpresaChange();
-    AbrirDatosDeEmpresa();
+    // The change can stand although it raises, when only what follows the reading of the requests fails.
+    const int anterior = Application.Tag;
+    RunAll({[this] { TfrmFormaMaestro::cmbEmpresaChange(); },
+            [this, anterior] { Application.Tag == anterior ? void() : AbrirDatosDeEmpresa(); }});
     if (DtmNmTulqa->QryPauvrCreMaxi.IsEmpty())
         throw Exception("No existen Parámetros UVR");
 }

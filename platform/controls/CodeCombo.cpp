@@ -4,6 +4,12 @@
 
 #include <QWheelEvent>
 
+TVrCmbCodigo::TVrCmbCodigo(QWidget* parent)
+    : QComboBox(parent)
+{
+    setFocusPolicy(Qt::StrongFocus); // not by the wheel
+}
+
 // Scrolling a page must not change a company or a state that happens to pass under the pointer.
 void TVrCmbCodigo::wheelEvent(QWheelEvent* event)
 {

@@ -10,7 +10,7 @@ class TVrCmbCodigo : public QComboBox
     Q_OBJECT
 
 public:
-    using QComboBox::QComboBox;
+    explicit TVrCmbCodigo(QWidget* parent = nullptr);
 
     void AddItem(const QString& text, const QString& code) { addItem(text, code); }
     /// Empty when no item is chosen.

@@ -2,7 +2,7 @@
 
 #include "platform/runtime/Exception.h"
 
-#include <QTabWidget>
+#include <QWidget>
 
 DataControl::DataControl(QWidget& widget)
     : m_widget(widget)
@@ -39,16 +39,4 @@ void DataControl::Write(const QVariant& value)
         m_field->SetValue(value);
     };
     RunAll({write, [this] { OnDataChanged(m_field); }});
-}
-
-void DataControl::TakeFocus()
-{
-    for (QWidget* ancestor = m_widget.parentWidget(); ancestor; ancestor = ancestor->parentWidget()) {
-        auto* pages = qobject_cast<QTabWidget*>(ancestor);
-        for (int page = 0; pages && page < pages->count(); ++page) {
-            if (pages->widget(page)->isAncestorOf(&m_widget))
-                pages->setCurrentIndex(page);
-        }
-    }
-    m_widget.setFocus();
 }

@@ -26,8 +26,6 @@ protected:
     bool CanModify() const;
     /// Starts editing if need be and writes the field. After a failure the control shows the field again.
     void Write(const QVariant& value);
-    /// Also turns to the page that holds the control.
-    void TakeFocus();
 
     QWidget& m_widget;
 

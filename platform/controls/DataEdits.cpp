@@ -1,122 +1,133 @@
 #include "DataEdits.h"
 
+#include "Form.h"
+#include "platform/runtime/Exception.h"
 #include "platform/runtime/Guard.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QScopedValueRollback>
 
-namespace {
-
-/// A menu, a pop-up or another window takes the focus only for a while.
-bool LeavesTheControl(const QFocusEvent& event)
+DataEditor::~DataEditor()
 {
-    return event.reason() != Qt::ActiveWindowFocusReason && event.reason() != Qt::PopupFocusReason &&
-           event.reason() != Qt::MenuBarFocusReason;
+    if (s_inUse == this)
+        s_inUse = nullptr;
 }
 
-} // namespace
+std::optional<QString> DataEditor::TypedFor(const TField& field)
+{
+    const bool typed = s_inUse && &s_inUse->Field() == &field && s_inUse->m_content != Content::OfField;
+    return typed ? std::optional(s_inUse->Text()) : std::nullopt;
+}
 
 void DataEditor::OnBound()
 {
-    Source().AddEditor(&m_widget, [this] { m_widget.window()->focusWidget() == &m_widget ? Leave() : Commit(); });
+    [[maybe_unused]] static const auto once = QObject::connect(qApp, &QApplication::focusChanged, &FollowFocus);
+    Source().AddEditor(&m_widget, [this] {
+        if (s_inUse == this)
+            HandOver();
+    });
 }
 
 void DataEditor::OnDataChanged(const TField* changed)
 {
     if (!changed || changed == &Field())
-        m_pending = false;
-    if (!m_pending)
-        ShowField();
-}
-
-void DataEditor::SetText(const QString& text)
-{
-    const QScopedValueRollback showing(m_showing, true);
-    ShowText(text);
-    m_pending = Source().IsEditing();
+        m_content = Content::OfField;
+    ShowField();
 }
 
 void DataEditor::ShowField()
 {
-    const bool typing = m_widget.hasFocus() && CanModify();
+    if (m_content != Content::OfField)
+        return;
+    const bool typing = s_inUse == this && CanModify();
     const QString text = !IsBound() ? QString() : typing ? Field().AsString() : Field().DisplayText();
     const QScopedValueRollback showing(m_showing, true);
     if (text != Text())
         ShowText(text);
 }
 
+// A text can come without the focus, as when it is dropped on the control.
 void DataEditor::Typed()
 {
     if (m_showing)
         return;
-    m_pending = true;
-    if (!CanModify() || !Guarded([this] { Source().DataSet()->Edit(); }))
+    m_content = Content::Typed;
+    if (!CanModify() || !TurnTo(this) || !Guarded([this] { Source().DataSet()->Edit(); }))
         OnDataChanged(nullptr);
 }
 
 bool DataEditor::Intercept(QEvent& event)
 {
-    if (!IsBound())
+    const bool key = event.type() == QEvent::ShortcutOverride || event.type() == QEvent::KeyPress;
+    if (!key || m_content == Content::OfField || static_cast<QKeyEvent&>(event).key() != Qt::Key_Escape)
         return false;
-    switch (event.type()) {
-    case QEvent::FocusIn:
-        if (!m_pending)
-            ShowField();
-        return false;
-    case QEvent::FocusOut:
-        if (LeavesTheControl(static_cast<QFocusEvent&>(event)))
-            LoseFocus();
-        return false;
-    case QEvent::ShortcutOverride:
-    case QEvent::KeyPress:
-        return m_pending && InterceptKey(static_cast<QKeyEvent&>(event));
-    default:
-        return false;
-    }
+    event.accept();
+    if (event.type() == QEvent::KeyPress)
+        OnDataChanged(nullptr);
+    return true;
 }
 
-bool DataEditor::InterceptKey(QKeyEvent& key)
+// The menu bar, a pop-up or another window has the focus only for a while.
+void DataEditor::FollowFocus()
 {
-    const bool pressed = key.type() == QEvent::KeyPress;
-    if (key.key() == Qt::Key_Escape) {
-        key.accept();
-        if (pressed)
-            OnDataChanged(nullptr);
+    QWidget* focused = QApplication::focusWidget();
+    if (auto* editor = dynamic_cast<DataEditor*>(focused); editor && editor->IsBound())
+        TurnTo(editor);
+    else if (s_inUse && focused && focused->window() == s_inUse->m_widget.window() && !qobject_cast<QMenuBar*>(focused))
+        TurnTo(nullptr);
+}
+
+/// False when the user must stay with a refused text.
+bool DataEditor::TurnTo(DataEditor* next)
+{
+    DataEditor* const left = s_inUse;
+    if (left == next)
         return true;
-    }
-    const bool leaving = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
-    return pressed && leaving && !Guarded([this] { Commit(); });
-}
-
-void DataEditor::Commit()
-{
-    if (!m_pending)
-        return;
     try {
-        Field().SetAsString(Text());
-    } catch (const std::exception&) {
-        // Queued, because Qt may be in the middle of giving the focus to somebody else.
-        QMetaObject::invokeMethod(
-            &m_widget, [this] { TakeFocus(); }, Qt::QueuedConnection);
-        throw;
-    }
-}
-
-void DataEditor::Leave()
-{
-    Commit();
-    if (OnExit)
-        OnExit();
-}
-
-void DataEditor::LoseFocus()
-{
-    try {
-        Leave();
-        ShowField();
+        if (left && left->m_content != Content::Refused)
+            left->HandOver();
     } catch (const std::exception& error) {
-        ReportLater(&m_widget, error);
+        ReportLater(&left->m_widget, error);
     }
+    if (left && left->m_content == Content::Refused)
+        return false;
+
+    s_inUse = next;
+    for (DataEditor* editor : {left, next}) {
+        if (editor)
+            editor->ShowField();
+    }
+    return true;
+}
+
+// A field can take the text and still raise, when what follows from the new value fails.
+void DataEditor::HandOver()
+{
+    const auto write = [this] {
+        if (m_content != Content::OfField)
+            Field().SetAsString(Text());
+    };
+    const auto leave = [this] {
+        if (m_content != Content::OfField)
+            CallBack();
+        else if (OnExit)
+            OnExit();
+    };
+    RunAll({write, leave});
+}
+
+// Queued, because Qt may be in the middle of giving the focus to somebody else.
+void DataEditor::CallBack()
+{
+    m_content = Content::Refused;
+    const auto comeBack = [this] {
+        FocusOn(m_widget);
+        if (m_content == Content::Refused)
+            m_content = Content::Typed;
+    };
+    QMetaObject::invokeMethod(&m_widget, comeBack, Qt::QueuedConnection);
 }
 
 TDBEdit::TDBEdit(QWidget* parent)

@@ -1,6 +1,7 @@
-// The data-bound controls that are typed into. Typing starts the edit; the text goes to the field when the user leaves
-// the control or saves. A text that the field refuses stays in the control, with the focus, until it is mended or
-// Escape takes it back.
+// The data-bound controls that are typed into. Typing starts the edit. The user is in one of them at most, and only
+// that one can hold text which its field has not taken. It hands the text over before another control takes input and
+// before a save, wherever the focus has been meanwhile: a menu, a pop-up or another window. A text that the field
+// refuses stays in the control, with the focus, until it is mended or Escape takes it back.
 #pragma once
 
 #include "DataControl.h"
@@ -11,13 +12,16 @@
 class DataEditor : public DataControl
 {
 public:
-    /// Runs when the user leaves the control, and at a save while it has the focus.
+    ~DataEditor() override;
+
+    /// Runs when the user leaves the control, and at a save while the user is in it.
     std::function<void()> OnExit;
 
-    /// Stands for typing `text`, also where the user cannot type.
-    void SetText(const QString& text);
-    /// Hands what was typed to the field now. Raises when the field refuses it.
-    void Commit();
+    /// Stands for typing `text` and handing it over, also where the user cannot type.
+    void SetText(const QString& text) { Field().SetAsString(text); }
+
+    /// The text typed for `field` that it has not taken yet, if there is any.
+    static std::optional<QString> TypedFor(const TField& field);
 
 protected:
     using DataControl::DataControl;
@@ -34,12 +38,20 @@ protected:
     bool Intercept(QEvent& event);
 
 private:
-    bool InterceptKey(QKeyEvent& key);
-    void ShowField();
-    void Leave();
-    void LoseFocus();
+    enum class Content {
+        OfField,
+        Typed,
+        Refused, ///< typed, and the focus is on its way back to it
+    };
 
-    bool m_pending = false;
+    static void FollowFocus();
+    static bool TurnTo(DataEditor* next);
+    void HandOver();
+    void CallBack();
+    void ShowField();
+
+    static inline DataEditor* s_inUse = nullptr;
+    Content m_content = Content::OfField;
     bool m_showing = false;
 };
 

@@ -3,7 +3,44 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QTabWidget>
 #include <QWindow>
+
+namespace {
+
+void TurnToPageOf(QTabWidget& pages, const QWidget& control)
+{
+    for (int page = 0; page < pages.count(); ++page) {
+        if (pages.widget(page)->isAncestorOf(&control))
+            pages.setCurrentIndex(page);
+    }
+}
+
+// Qt's own ensureWidgetVisible is content with the text cursor of an edit.
+void ScrollTo(QScrollArea& box, const QWidget& control)
+{
+    const QPoint centre = control.mapTo(box.widget(), control.rect().center());
+    box.ensureVisible(centre.x(), centre.y(), control.width() / 2 + 2, control.height() / 2 + 2);
+}
+
+} // namespace
+
+void Reveal(QWidget& control)
+{
+    for (QWidget* ancestor = &control; !ancestor->isWindow(); ancestor = ancestor->parentWidget()) {
+        if (auto* pages = qobject_cast<QTabWidget*>(ancestor))
+            TurnToPageOf(*pages, control);
+        if (auto* box = qobject_cast<QScrollArea*>(ancestor); box && box->widget()->isAncestorOf(&control))
+            ScrollTo(*box, control);
+    }
+}
+
+void FocusOn(QWidget& control, Qt::FocusReason reason)
+{
+    Reveal(control);
+    control.setFocus(reason);
+}
 
 TForm::TForm()
 {

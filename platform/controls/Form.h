@@ -1,4 +1,4 @@
-// A dialog that lives for a whole load and is shown modally again and again.
+// What forms share, and a dialog that lives for a whole load and is shown modally again and again.
 #pragma once
 
 #include <QDialog>
@@ -13,6 +13,11 @@ std::unique_ptr<Layout> SetUpUi(Widget* form)
     layout->setupUi(form);
     return layout;
 }
+
+/// Turns to the page that holds `control`, and scrolls until the whole of it shows.
+void Reveal(QWidget& control);
+/// Reveals it too.
+void FocusOn(QWidget& control, Qt::FocusReason reason = Qt::OtherFocusReason);
 
 enum TModalResult { mrOk = 1, mrCancel = 2 };
 

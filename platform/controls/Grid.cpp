@@ -91,6 +91,14 @@ void TVelmorDBgrid::FollowDataSet()
     verticalHeader()->viewport()->update();
 }
 
+// The grid's own size counts, not the viewport's, which changes as the scroll bars come and go.
+bool TVelmorDBgrid::event(QEvent* event)
+{
+    if (event->type() == QEvent::Resize && m_model)
+        NarrowColumns();
+    return QTableView::event(event);
+}
+
 void TVelmorDBgrid::paintEvent(QPaintEvent* event)
 {
     if (m_model)

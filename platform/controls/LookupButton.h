@@ -12,6 +12,9 @@ class TVPField : public QToolButton
 public:
     explicit TVPField(QWidget* parent = nullptr);
 
+    /// Has what was typed handed over first, unless it is for one of the fields that the list is about to fill.
+    void CollectEdits() const;
+
     /// 0 lists all rows at once; any other value asks for conditions first.
     int Tag = 0;
     QString DataBaseName;

@@ -23,7 +23,7 @@ constexpr Button Buttons[] = {
     {"nbLast", "Ú&ltimo", Icon::Last, "Alt+End", [](TDataSet& data) { data.MoveTo(data.RecordCount() - 1); }},
     {"nbInsert", "&Insertar", Icon::Insert, "Ctrl+N; Ins", [](TDataSet& data) { data.Insert(); }},
     {"nbDelete", "&Eliminar", Icon::Delete, "F8; Ctrl+Del",
-     [](TDataSet& data) { Confirm("¿Desea eliminar el registro?") ? data.Delete() : void(); }},
+     [](TDataSet& data) { ConfirmLoss("¿Desea eliminar el registro?") ? data.Delete() : void(); }},
     {"nbEdit", "&Modificar", Icon::Edit, "F2", [](TDataSet& data) { data.Edit(); }},
     {"nbPost", "&Guardar", Icon::Accept, "Ctrl+S", [](TDataSet& data) { data.Post(); }},
     {"nbCancel", "&Cancelar", Icon::Cancel, "Esc", [](TDataSet& data) { data.Cancel(); }},
@@ -50,6 +50,7 @@ void TVNavegador::BindTo(TDataSource& source, TNavigateBtn lastButton)
         QAction* action = addAction(button.Text);
         action->setObjectName(button.Name);
         action->setShortcuts(QKeySequence::listFromString(button.Keys));
+        action->setAutoRepeat(index == nbPrior || index == nbNext);
         Decorate(*action, button.Glyph);
         Bind(action, &QAction::triggered, this, [this, index] { Press(static_cast<TNavigateBtn>(index)); });
         m_buttons.append(action);

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Dialogs.h"
+#include "Input.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -16,6 +17,7 @@ void TApplication::Initialize()
     if (translator->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
     m_translator = translator;
+    new KeyRules(*QCoreApplication::instance());
     qAddPostRoutine(&TApplication::FreeRemaining);
 }
 

@@ -32,7 +32,8 @@ public:
         Own(std::move(instance));
     }
 
-    /// Puts Qt's stock buttons and dialogs into Spanish. Needs a QApplication; further calls do nothing.
+    /// Puts Qt's stock buttons and dialogs into Spanish, and the `KeyRules` into force. Needs a QApplication; further
+    /// calls do nothing.
     void Initialize();
     void HandleException(const std::exception& error);
 

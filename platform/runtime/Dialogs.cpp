@@ -22,9 +22,11 @@ void Furnish(QMessageBox& box, MessageKind kind)
         box.addButton(QMessageBox::Cancel);
         [[fallthrough]];
     case MessageKind::YesNo:
+    case MessageKind::NoYes:
         box.setIcon(QMessageBox::Question);
-        box.setDefaultButton(box.addButton(QMessageBox::Yes));
+        box.addButton(QMessageBox::Yes);
         box.addButton(QMessageBox::No);
+        box.setDefaultButton(kind == MessageKind::NoYes ? QMessageBox::No : QMessageBox::Yes);
         break;
     }
 }
@@ -74,4 +76,9 @@ void ShowError(const QString& text)
 bool Confirm(const QString& question)
 {
     return MessageDlg(MessageKind::YesNo, question) == Answer::Yes;
+}
+
+bool ConfirmLoss(const QString& question)
+{
+    return MessageDlg(MessageKind::NoYes, question) == Answer::Yes;
 }

@@ -5,7 +5,8 @@
 
 #include <functional>
 
-enum class MessageKind { Plain, Error, YesNo, YesNoCancel };
+/// A question's first answer is the one that Enter or a blank gives.
+enum class MessageKind { Plain, Error, YesNo, NoYes, YesNoCancel };
 enum class Answer { Ok, Yes, No, Cancel };
 
 using MessagePresenter = std::function<Answer(MessageKind kind, const QString& text)>;
@@ -17,3 +18,5 @@ Answer MessageDlg(MessageKind kind, const QString& text);
 void ShowMessage(const QString& text);
 void ShowError(const QString& text);
 bool Confirm(const QString& question);
+/// For what cannot be undone: a stray key answers "No".
+bool ConfirmLoss(const QString& question);

@@ -38,8 +38,5 @@ void Bind(const std::type_identity_t<Sender>* sender, void (Sender::*signal)(Arg
 }
 
 /// Shows a failure once the event loop is back, for places where no dialog may open: painting, a change of focus.
-inline void ReportLater(QObject* context, const std::exception& error)
-{
-    const auto report = [copy = std::runtime_error(error.what())] { Application.HandleException(copy); };
-    QMetaObject::invokeMethod(context, report, Qt::QueuedConnection);
-}
+/// Until then no key or click is taken, just as if the message were up already.
+void ReportLater(QObject* context, const std::exception& error);

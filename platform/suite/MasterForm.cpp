@@ -7,10 +7,13 @@
 #include "platform/runtime/Dialogs.h"
 #include "platform/runtime/Exception.h"
 #include "platform/runtime/Guard.h"
+#include "platform/runtime/Input.h"
 #include "platform/server/LocalServer.h"
 #include "platform/windows/Paths.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QWindow>
 
 namespace {
 
@@ -61,6 +64,11 @@ TfrmFormaMaestro::TfrmFormaMaestro()
         if (m_ui->cmbEmpresa->Code().toInt() != Application.Tag)
             cmbEmpresaChange();
     });
+    // A window that comes to the front again stays where the user had scrolled it.
+    connect(qApp, &QApplication::focusChanged, ScBFrm, [this](const QWidget* left, QWidget* entered) {
+        if (left && ScBFrm->isAncestorOf(entered))
+            Reveal(*entered);
+    });
     setFocusProxy(DBGFrm);
     DBGFrm->setFocus();
 }
@@ -87,6 +95,7 @@ void TfrmFormaMaestro::SetUpCommands()
         m_ui->PnlFrmPrncpal->setCurrentWidget(m_ui->PnlGrdFrm);
         DBGFrm->setFocus();
     });
+    m_ui->Salir1->setAutoRepeat(false);
     m_ui->Registro1->addActions(VNvgdrFrm->actions());
 }
 
@@ -146,7 +155,6 @@ void TfrmFormaMaestro::BindAuditPanel(const SClientDataSet& data)
 
 void TfrmFormaMaestro::WorkOn(int company)
 {
-    dtsFrm.DataSet()->Close();
     Application.Tag = company;
     m_ui->cmbEmpresa->SelectCode(QString::number(company));
     DBQbe1->Restrict({"COD_EMPR", Comparison::Equal, company});
@@ -155,12 +163,12 @@ void TfrmFormaMaestro::WorkOn(int company)
 void TfrmFormaMaestro::cmbEmpresaChange()
 {
     const int earlier = Application.Tag;
+    TDataSet& data = *dtsFrm.DataSet();
+    WorkOn(m_ui->cmbEmpresa->Code().toInt());
     try {
-        WorkOn(m_ui->cmbEmpresa->Code().toInt());
-        dtsFrm.DataSet()->Open();
+        data.Refresh();
     } catch (const std::exception&) {
-        // What the descendant keeps for each company has not followed, so neither may the form.
-        WorkOn(earlier);
+        WorkOn(data.IsEmpty() ? earlier : data.FieldByName("COD_EMPR").AsInteger());
         throw;
     }
 }
@@ -169,7 +177,7 @@ void TfrmFormaMaestro::ShowDetail()
 {
     m_ui->PnlFrmPrncpal->setCurrentWidget(m_ui->PnlDetalle);
     if (FirstDetailControl)
-        FirstDetailControl->setFocus(Qt::TabFocusReason);
+        FocusOn(*FirstDetailControl, Qt::TabFocusReason);
 }
 
 void TfrmFormaMaestro::OnStateChanged()
@@ -207,6 +215,8 @@ void TfrmFormaMaestro::closeEvent(QCloseEvent* event)
 {
     if (!dtsFrm.IsEditing())
         return;
+    // Qt would let a second close through, dialog or not, and take it for the end of this one.
+    const EventBlocker waitForAnswer(*window()->windowHandle(), {QEvent::Close});
     const Answer answer = MessageDlg(MessageKind::YesNoCancel, "Hay cambios sin guardar. ¿Desea guardarlos?");
     const auto save = [this] { dtsFrm.DataSet()->Post(); };
     event->setAccepted(answer == Answer::No || (answer == Answer::Yes && Guarded(save)));

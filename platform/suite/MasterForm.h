@@ -53,7 +53,8 @@ public:
     void Close();
 
 protected:
-    /// Turns to the chosen company, or raises and stays on the earlier one.
+    /// Turns to the chosen company. When its records cannot be read, raises and stays on the earlier one and its
+    /// records.
     virtual void cmbEmpresaChange();
     /// Where the focus goes when the user turns to the detail page in order to type.
     QWidget* FirstDetailControl = nullptr;

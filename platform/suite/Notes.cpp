@@ -102,5 +102,6 @@ void TVNotas::ShowNotes()
 {
     if (DataSet->IsEmpty() || DataSet->State() == dsInsert)
         throw Exception("Las notas se escriben sobre un registro ya guardado.");
+    DataSet->UpdateRecord();
     NotesDialog(*this, DataSet->FieldByName(Campo).AsInteger()).exec();
 }

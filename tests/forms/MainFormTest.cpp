@@ -16,6 +16,14 @@ class MainFormTest : public ModuleTest
 
     static QString Numbers() { return ColumnOf("DBGFrm", 3); }
 
+    static void FailAt(ServerSpy& server, const QString& provider)
+    {
+        server.BeforeQuery = [provider](const RecordRequest& request) {
+            if (request.Provider == provider)
+                throw EDatabaseError("caído");
+        };
+    }
+
     void LoadDetail()
     {
         Load();
@@ -65,6 +73,40 @@ private Q_SLOTS:
                          qPrintable(widget->objectName()));
             }
         }
+    }
+
+    void TheFocusIsScrolledIntoView()
+    {
+        LoadDetail();
+        FrmNmTulqa->CambiarTamano(520, 380);
+        for (const QString keys : {"Tab Tab Tab Tab Tab", "Tab Tab", "Tab Tab Tab Tab Tab", "F3 F4"}) {
+            Press(keys);
+            const QWidget& focused = Find(Focused());
+            QVERIFY2(focused.visibleRegion().boundingRect() == focused.rect(), qPrintable(Focused()));
+        }
+    }
+
+    void ColouredCaptionsCanBeReadOnADarkPalette()
+    {
+        const auto restore = qScopeGuard([usual = QApplication::palette()] { QApplication::setPalette(usual); });
+        QApplication::setPalette(QPalette(QColor(0x30, 0x30, 0x30)));
+        const auto verify = [](const QString& name) {
+            const QWidget& label = Find(name);
+            const QImage seen = FrontWindow().grab({label.mapTo(&FrontWindow(), QPoint()), label.size()}).toImage();
+            int darkest = 255;
+            for (int at = 0; at < seen.width() * seen.height(); ++at)
+                darkest = std::min(darkest, qGray(seen.pixel(at % seen.width(), at / seen.width())));
+            QVERIFY2(qGray(seen.pixel(0, 0)) - darkest > 128, qPrintable(name));
+        };
+        Load();
+        Press("F2");
+        for (const QString name : {"LblCreMaxi", "LblTopMaxi", "LblDisponibilidad", "DLBLCreMaxi", "LblCreDisp"})
+            verify(name);
+        ExpectDialog("Captura", [&] {
+            verify("LblVersion");
+            Press("Esc");
+        });
+        Click("VpfEntidad");
     }
 
     void ARequestIsEnteredByKeyboardInReadingOrder()
@@ -219,10 +261,36 @@ private Q_SLOTS:
         server.BeforeQuery = [](const RecordRequest&) { throw EDatabaseError("caído"); };
         Choose("cmbEmpresa", "2 - Compañía Dos");
         QCOMPARE(Messages(), "caído");
+        const auto shown = [] { return QStringList{TextOf("cmbEmpresa"), Numbers(), TextOf("LblCreDisp")}.join('|'); };
+        QCOMPARE(shown(), "1 - Compañía Uno|1;2;3;4;5|$1.000,00");
         server.BeforeQuery = {};
         Press("F5");
-        QCOMPARE(TextOf("cmbEmpresa"), "1 - Compañía Uno");
-        QCOMPARE(Numbers(), "1;2;3;4;5");
+        QCOMPARE(shown(), "1 - Compañía Uno|1;2;3;4;5|$1.000,00");
+
+        // Once its requests are read, everything is the other company's.
+        FailAt(server, "DtsPWfNhtar");
+        Choose("cmbEmpresa", "2 - Compañía Dos");
+        QCOMPARE(Messages(), "caído");
+        QCOMPARE(shown(), "2 - Compañía Dos|1|$500,00");
+    }
+
+    void AFailedCalculationLeavesNothingOfTheEarlierValue()
+    {
+        LoadDetail();
+        ServerSpy& server = ServerSpy::Install();
+        Fill("DBECodEmple", "79");
+        FailAt(server, "DtsPNmEmple");
+        Press("Tab");
+        QCOMPARE(Messages(), "caído");
+        QCOMPARE(Values("COD_EMPL NRO_CONT") + TextOf("DBENomEmple") + TextOf("DBEdit1"), "79|C-2");
+
+        Fill("DBETopMont", "700");
+        QCOMPARE(Messages(), "");
+        Press("Tab");
+        QCOMPARE(Messages(), "caído");
+        server.BeforeQuery = {};
+        Press("Ctrl+S");
+        QCOMPARE(Values("MON_CRED") + ' ' + TextOf("DBENomEmple"), "700 Marín Rosa");
     }
 
     void TheQueryNarrowsWithinTheCompany()

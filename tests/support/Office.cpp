@@ -29,7 +29,7 @@ void Office::init()
     QDesktopServices::setUrlHandler("file", this, "Open");
     SetMessagePresenter([this](MessageKind kind, const QString& text) {
         m_messages.append(text);
-        const bool question = kind == MessageKind::YesNo || kind == MessageKind::YesNoCancel;
+        const bool question = kind != MessageKind::Plain && kind != MessageKind::Error;
         return question && !Answers.isEmpty() ? Answers.takeFirst() : Answer::Cancel;
     });
 }
