@@ -13,6 +13,17 @@ QString FailureOf(const std::function<void()>& action)
     }
 }
 
+// libcups finds printers through its server, the system's and the user's settings, and the network's announcements.
+void Office::HidePrinters() const
+{
+    for (const char* name : {"CUPS_SERVER", "CUPS_SERVERROOT"})
+        qputenv(name, Path("none").toUtf8());
+    for (const char* name : {"CUPS_ENCRYPTION", "LPDEST", "PRINTER"})
+        qunsetenv(name);
+    qputenv("HOME", m_folder->path().toUtf8());
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=" + Path("none").toUtf8());
+}
+
 void Office::init()
 {
     QLocale::setDefault(QLocale("es_CO"));
@@ -22,6 +33,7 @@ void Office::init()
     qputenv("VELMOR_CONFIG", Path("velmor.ini").toUtf8());
     qputenv("XDG_CONFIG_HOME", Path("config").toUtf8());
     qputenv("XDG_RUNTIME_DIR", m_folder->path().toUtf8());
+    HidePrinters();
     Configure("DominioWindows=VELMOR.TEST");
     Db.emplace(m_folder->path());
 

@@ -1,5 +1,5 @@
 // The base of the tests. Each test function gets a fresh database, settings file and "C:\" folder, in Colombia's
-// locale, and fails when a message or a dialog comes that it did not ask about.
+// locale and with none of the machine's printers, and fails when a message or a dialog comes that it did not ask about.
 #pragma once
 
 #include "Desk.h"
@@ -57,6 +57,8 @@ protected:
     QStringList Opened;
 
 private:
+    void HidePrinters() const;
+
     std::optional<QTemporaryDir> m_folder;
     QStringList m_messages;
 };
