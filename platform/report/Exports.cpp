@@ -3,24 +3,9 @@
 #include "Painting.h"
 #include "Progress.h"
 #include "Rtf.h"
-#include "platform/runtime/Exception.h"
 #include "platform/runtime/Files.h"
 
-#include <QBuffer>
-#include <QPdfWriter>
-#include <QPrinter>
-
 namespace {
-
-QList<int> PagesIn(const PreparedReport& report, const QPageRanges& ranges)
-{
-    QList<int> pages;
-    for (int page = 0; page < report.PageCount(); ++page) {
-        if (ranges.isEmpty() || ranges.contains(page + 1))
-            pages.append(page);
-    }
-    return pages;
-}
 
 // QPdfWriter has no setter for either.
 QByteArray XmpMetadata(const QString& author, const QString& subject)
@@ -41,33 +26,12 @@ QByteArray XmpMetadata(const QString& author, const QString& subject)
 
 void TfrxPDFExport::Export(const PreparedReport& report, const QString& path) const
 {
-    QPageLayout paper = report.Paper;
-    paper.setMode(QPageLayout::FullPageMode);
-    QBuffer pdf;
-    pdf.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&pdf);
-    writer.setPageLayout(paper);
-    writer.setDocumentXmpMetadata(XmpMetadata(Author, Subject));
     Progress progress("Exportando a PDF...", report.PageCount());
-    PaintPages(report, PagesIn(report, {}), writer, progress);
-    WriteWholeFile(path, pdf.data());
+    WriteWholeFile(path, ToPdf(report, XmpMetadata(Author, Subject), progress));
 }
 
 void TfrxRTFExport::Export(const PreparedReport& report, const QString& path) const
 {
     Progress progress("Exportando a RTF...", report.PageCount());
     WriteWholeFile(path, ToRtf(report, Creator, progress));
-}
-
-void Print(const PreparedReport& report, QPrinter& printer)
-{
-    QList<int> pages = PagesIn(report, printer.pageRanges());
-    if (pages.isEmpty())
-        throw Exception("El informe no tiene las páginas pedidas.");
-    if (printer.pageOrder() == QPrinter::LastPageFirst)
-        std::ranges::reverse(pages);
-
-    printer.setFullPage(true);
-    Progress progress("Imprimiendo...", static_cast<int>(pages.size()));
-    PaintPages(report, pages, printer, progress);
 }

@@ -1,10 +1,8 @@
-// The ways out of a prepared report: printer, PDF and RTF. An export takes the place of its file only when it is
-// complete. All of them raise on failure, and raise `Cancelled` when the user stops them.
+// A prepared report as a PDF or an RTF file. An export takes the place of its file only when it is complete. Both
+// raise on failure, and raise `Cancelled` when the user stops them.
 #pragma once
 
 #include "PreparedReport.h"
-
-class QPrinter;
 
 /// Real text in embedded fonts, with every permission granted.
 struct TfrxPDFExport {
@@ -22,6 +20,3 @@ struct TfrxRTFExport {
 
     void Export(const PreparedReport& report, const QString& path) const;
 };
-
-/// Prints the pages that the printer's settings ask for, on its paper.
-void Print(const PreparedReport& report, QPrinter& printer);

@@ -3,8 +3,9 @@
 #include "Progress.h"
 #include "platform/runtime/Exception.h"
 
-#include <QPagedPaintDevice>
+#include <QBuffer>
 #include <QPainter>
+#include <QPdfWriter>
 
 using namespace Typesetting;
 
@@ -82,26 +83,33 @@ void PagePainter::PaintText(QPainter& painter, const PageItem& item, const QRect
     }
 }
 
-void PaintPages(const PreparedReport& report, const QList<int>& pages, QPagedPaintDevice& device, Progress& progress)
+QByteArray ToPdf(const PreparedReport& report, const QByteArray& metadata, Progress& progress)
 {
     const auto require = [](bool done) {
         if (!done)
-            throw EInOutError("No se pudo enviar el informe a su destino.");
+            throw EInOutError("No se pudo generar el documento.");
     };
 
+    QPageLayout wholeSheet = report.Paper;
+    wholeSheet.setMode(QPageLayout::FullPageMode);
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&pdf);
+    writer.setPageLayout(wholeSheet);
+    writer.setDocumentXmpMetadata(metadata);
+
     QPainter painter;
-    require(painter.begin(&device));
+    require(painter.begin(&writer));
     painter.setRenderHint(QPainter::LosslessImageRendering);
-    painter.scale(device.logicalDpiX() / 25.4, device.logicalDpiY() / 25.4);
-    QPageLayout paper = device.pageLayout();
-    paper.setMode(QPageLayout::StandardMode);
-    painter.setTransform(report.ContentToPaper(paper), true);
+    painter.scale(writer.logicalDpiX() / 25.4, writer.logicalDpiY() / 25.4);
+    painter.setTransform(report.ContentToPaper(report.Paper), true);
 
     const PagePainter pagePainter(report);
-    for (qsizetype index = 0; index < pages.size(); ++index) {
+    for (const Page& page : report.Pages) {
         progress.Step();
-        require(index == 0 || device.newPage());
-        pagePainter.Paint(painter, report.Pages[pages[index]]);
+        require(&page == &report.Pages.front() || writer.newPage());
+        pagePainter.Paint(painter, page);
     }
     require(painter.end());
+    return pdf.data();
 }

@@ -6,7 +6,6 @@
 #include <QFontMetricsF>
 
 class Progress;
-class QPagedPaintDevice;
 class QPainter;
 
 class PagePainter
@@ -25,5 +24,5 @@ private:
     std::vector<QFontMetricsF> m_metrics;
 };
 
-/// Paints `pages`, counted from 0, on a device whose origin is the paper's corner. Raises when the device fails.
-void PaintPages(const PreparedReport& report, const QList<int>& pages, QPagedPaintDevice& device, Progress& progress);
+/// All the pages, on the report's paper. `metadata` is XMP, or empty.
+QByteArray ToPdf(const PreparedReport& report, const QByteArray& metadata, Progress& progress);

@@ -1,6 +1,8 @@
 #include "Preview.h"
 #include "ui_Preview.h"
 
+#include "PrintDialogs.h"
+#include "Printing.h"
 #include "Progress.h"
 #include "ReportFile.h"
 #include "platform/controls/Icons.h"
@@ -9,8 +11,6 @@
 #include "platform/runtime/Guard.h"
 
 #include <QMenu>
-#include <QPageSetupDialog>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QScreen>
@@ -22,16 +22,6 @@ namespace {
 constexpr double ZoomStep = 1.25;
 constexpr auto SavedReport = "Informe guardado";
 constexpr auto SavedReportExtension = "informe";
-
-std::unique_ptr<QPrinter> PrinterFor(const TfrxReport& report, const QPageLayout& paper)
-{
-    const QPrinterInfo named = QPrinterInfo::printerInfo(report.PrintOptions.Printer);
-    auto printer =
-        std::make_unique<QPrinter>(named.isNull() ? QPrinterInfo::defaultPrinter() : named, QPrinter::HighResolution);
-    printer->setDocName(report.Title);
-    printer->setPageLayout(paper);
-    return printer;
-}
 
 } // namespace
 
@@ -177,25 +167,23 @@ void Preview::Find()
 
 void Preview::PrintPages()
 {
-    const auto printer = PrinterFor(m_report, m_pages.Paper);
-    QPrintDialog dialog(printer.get(), this);
-    dialog.setMinMax(1, m_pages.PageCount());
-    if (dialog.exec() == QDialog::Accepted)
-        Print(m_pages, *printer);
+    const QPrinterInfo named = QPrinterInfo::printerInfo(m_report.PrintOptions.Printer);
+    QPrinter printer(named.isNull() ? QPrinterInfo::defaultPrinter() : named);
+    printer.setDocName(m_report.Title);
+    if (AskHowToPrint(printer, m_pages.PageCount(), this))
+        Print(m_pages, printer);
 }
 
 void Preview::SetUpPage()
 {
-    const auto printer = PrinterFor(m_report, m_pages.Paper);
-    if (QPageSetupDialog(printer.get(), this).exec() != QDialog::Accepted)
+    const std::optional<QPageLayout> paper = AskForPaper(m_pages.Paper, this);
+    if (!paper)
         return;
-    QPageLayout paper = printer->pageLayout();
-    paper.setUnits(QPageLayout::Millimeter);
-    if (!paper.paintRect().isValid()) {
+    if (!paper->paintRect().isValid()) {
         ShowError("Los márgenes no dejan espacio para el informe.");
         return;
     }
-    m_pages.Paper = paper;
+    m_pages.Paper = *paper;
     ShowPages();
 }
 

@@ -1,5 +1,5 @@
 #include "platform/report/PageView.h"
-#include "tests/support/ModuleTest.h"
+#include "tests/reports/ReportFixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -8,18 +8,9 @@
 #include <QPushButton>
 #include <QThread>
 
-class PreviewTest : public ModuleTest
+class PreviewTest : public ReportFixture
 {
     Q_OBJECT
-
-    static void InPreview(const std::function<void()>& work)
-    {
-        ExpectDialog("Preview", [work] {
-            work();
-            Click("BtnCerrar");
-        });
-        Press("Ctrl+P");
-    }
 
     void WithFile(const QString& keys, const QString& name)
     {

@@ -2,16 +2,12 @@
 #include "module/reports/RNmTulqa.h"
 #include "platform/report/Layout.h"
 #include "platform/report/ReportFile.h"
-#include "tests/support/ModuleTest.h"
+#include "tests/reports/ReportFixture.h"
 
 #include <QCryptographicHash>
-#include <QPrinter>
 #include <QRandomGenerator>
 
-#include <csignal>
-#include <sys/resource.h>
-
-class ReportTest : public ModuleTest
+class ReportTest : public ReportFixture
 {
     Q_OBJECT
 
@@ -20,11 +16,6 @@ class ReportTest : public ModuleTest
         Load();
         DtmReporte->QrGnEmpre.Reopen({{"P_COD_EMPR", company}});
         return DtmReporte->frxRptNmTulqa.Prepare();
-    }
-
-    void AddLogo()
-    {
-        Db->Run("UPDATE GN_EMPRE SET BMP_REPO = X'" + Contents(SOURCE_DIR "/demo/logos/altamira.png").toHex() + "'");
     }
 
     QString PdfText(const PreparedReport& report)
@@ -109,33 +100,16 @@ private Q_SLOTS:
         QCOMPARE(rtf.count('{'), rtf.count('}'));
     }
 
-    void ThePrinterGetsTheChosenPagesOnItsOwnPaper()
-    {
-        const PreparedReport report = Prepare();
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFileName(Path("a.pdf"));
-        printer.setPageLayout(PageOf(QPageSize::A4, QPageLayout::Portrait, 10));
-        printer.setFromTo(2, 2);
-        Print(report, printer);
-        // The page number stands at the far right, where unscaled content would fall off the sheet.
-        const QString text = Output("pdftotext", {Path("a.pdf"), "-"});
-        QCOMPARE(text.count("Página:"), 1);
-        VERIFY_CONTAINS(text, "Página: 2");
-    }
-
     void AFailedExportLeavesTheEarlierFile()
     {
         const PreparedReport report = Prepare();
         Put(Path("out/a"), "antes");
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit fullDisk{2000, usual.rlim_max};
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &fullDisk);
-        const QStringList failures = {FailureOf([&] { DtmReporte->frxPDFExport1.Export(report, Path("out/a")); }),
-                                      FailureOf([&] { DtmReporte->frxRTFExport1.Export(report, Path("out/a")); }),
-                                      FailureOf([&] { DtmReporte->frxPDFExport1.Export(report, Path("falta/a")); })};
-        setrlimit(RLIMIT_FSIZE, &usual);
+        QStringList failures;
+        OnAFullDisk([&] {
+            failures = {FailureOf([&] { DtmReporte->frxPDFExport1.Export(report, Path("out/a")); }),
+                        FailureOf([&] { DtmReporte->frxRTFExport1.Export(report, Path("out/a")); }),
+                        FailureOf([&] { DtmReporte->frxPDFExport1.Export(report, Path("falta/a")); })};
+        });
         for (const QString& failure : failures)
             VERIFY_CONTAINS(failure, "No se pudo escribir el archivo");
         QCOMPARE(Contents(Path("out/a")), "antes");

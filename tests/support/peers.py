@@ -23,6 +23,17 @@ MAILBOX, MAIL_PASSWORD = "ana@uno.example", "clave-de-correo"
 DATABASE_PASSWORD = "clave'de base"
 
 
+def as_ordinary_user(folder):
+    """The options that run a program in `folder`: under root, as nobody, who is given the folder."""
+    if os.geteuid() != 0:
+        return {"cwd": folder}
+    nobody = pwd.getpwnam("nobody")
+    folder.parent.chmod(0o711)
+    for path in (folder, *folder.rglob("*")):
+        os.chown(path, nobody.pw_uid, nobody.pw_gid)
+    return {"cwd": folder, "user": nobody.pw_uid, "group": nobody.pw_gid}
+
+
 class Postgres(Server):
     stop_signal = signal.SIGQUIT  # no orderly shutdown: as close to a crash as it offers
 
@@ -30,18 +41,54 @@ class Postgres(Server):
         super().__init__(folder)
         self.programs = max(Path("/usr/lib/postgresql").glob("*/bin/initdb")).parent
         (folder / "password").write_text(DATABASE_PASSWORD)
-        self.options = {"cwd": folder}
-        if os.geteuid() == 0:  # it refuses to run as root
-            nobody = pwd.getpwnam("nobody")
-            folder.parent.chmod(0o711)
-            os.chown(folder, nobody.pw_uid, nobody.pw_gid)
-            self.options.update(user=nobody.pw_uid, group=nobody.pw_gid)
+        self.options = as_ordinary_user(folder)  # it refuses to run as root
         subprocess.run([self.programs / "initdb", "-D", "data", "-U", "ana", "--pwfile=password", "-A", "scram-sha-256",
                         "-E", "UTF8", "--no-locale", "--no-sync"], check=True, capture_output=True, **self.options)
         self.command = [self.programs / "postgres", "-D", "data", "-F", "-h", LOOPBACK, "-p", str(self.port), "-k", ""]
 
     def ready(self):
         return subprocess.call([self.programs / "pg_isready", "-q", "-h", LOOPBACK, "-p", str(self.port)]) == 0
+
+
+class Cups(Server):
+    """Queues on CUPS's sample drivers, which print nowhere and leave each job in "spool" as it came."""
+
+    # name: driver, the format that it takes, and a paper that it lacks. The first is the default.
+    QUEUES = {
+        "generica": ("generic", "pdf", None),
+        "laser": ("laserjet", "pdf", None),
+        "carta": ("laserjet", "pdf", "Legal"),
+        "color": ("deskjet", "pdf", None),
+        "postscript": ("generic", "postscript", None),
+    }
+
+    def __init__(self, folder):
+        super().__init__(folder)
+        for name in ("ppd", "spool", "temp", "cache"):
+            (folder / name).mkdir()
+        subprocess.run(["ppdc", "-l", "en", "-d", folder / "drivers", "/usr/share/cups/drv/sample.drv"],
+                       check=True, capture_output=True)
+        (folder / "printers.conf").write_text("".join(self.queue(name, *how) for name, how in self.QUEUES.items())
+                                              .replace("<Printer", "<DefaultPrinter", 1))
+        (folder / "cupsd.conf").write_text(
+            f"Listen {LOOPBACK}:{self.port}\nBrowsing No\nPreserveJobFiles Yes\n"
+            "<Policy default>\nJobPrivateValues none\n<Limit All>\nOrder deny,allow\n</Limit>\n</Policy>\n")
+        # cupsd empties its TempDir.
+        (folder / "cups-files.conf").write_text(
+            f"ServerRoot {folder}\nStateDir {folder}\nRequestRoot {folder}/spool\nTempDir {folder}/temp\n"
+            f"CacheDir {folder}/cache\nPrintcap {folder}/printcap\n"
+            "ErrorLog stderr\nAccessLog stderr\nPageLog stderr\nFileDevice Yes\n")
+        self.options = as_ordinary_user(folder)
+        self.command = ["/usr/sbin/cupsd", "-f", "-c", folder / "cupsd.conf", "-s", folder / "cups-files.conf"]
+
+    def queue(self, name, driver, takes, lacks):
+        sample = (self.folder / f"drivers/{driver}.ppd").read_text()
+        with_duplexer = sample.replace("*DefaultOption1: False", "*DefaultOption1: True")
+        lines = [line for line in with_duplexer.splitlines()
+                 if not line.startswith("*cupsFilter") and not (lacks and lacks in line)]
+        lines.append(f'*cupsFilter2: "application/{takes} application/{takes} 0 -"\n')
+        (self.folder / f"ppd/{name}.ppd").write_text("\n".join(lines))
+        return f"<Printer {name}>\nDeviceURI file:///dev/null\nState Idle\nAccepting Yes\n</Printer>\n"
 
 
 def certificate(folder, name, address):
@@ -66,6 +113,8 @@ def start(name, folder, enter, facts):
     if name == "postgres":
         server = enter(Postgres(folder / name))
         facts["databasePassword"] = DATABASE_PASSWORD
+    elif name == "cups":
+        server = enter(Cups(folder / name))
     elif name == "attachments":
         server = enter(Attachments(folder / name, folder / "store", ACCOUNT, PASSWORD))
     elif name == "tlsAttachments":
