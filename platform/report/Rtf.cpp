@@ -4,11 +4,13 @@
 
 #include <QTextStream>
 
+#include <map>
 #include <set>
 
 namespace {
 
 constexpr double TwipsPerMm = 1440 / 25.4;
+constexpr double PrintDotsPerMm = 300 / 25.4;
 /// Edges closer than this are one edge.
 constexpr int Tolerance = 6;
 
@@ -45,8 +47,6 @@ public:
         , m_scale(report.ContentToPaper(report.Paper).m11())
         , m_out(&out)
     {
-        for (const QImage& picture : report.Pictures)
-            m_pictures.append(ToPng(picture).toHex());
     }
 
     // Each style has the font of its own index, and the colour after it.
@@ -135,7 +135,7 @@ private:
             m_out << "\\clcbpat" << item.Style + 1;
     }
 
-    QString Content(const PageItem& item) const
+    QString Content(const PageItem& item)
     {
         if (item.Picture >= 0)
             return "\\pard\\plain\\intbl\\qc\\fs2" + Picture(item) + "\\cell\n";
@@ -150,22 +150,33 @@ private:
                  style.Font.Bold ? "\\b" : "", lines.join("\\line "));
     }
 
-    QString Picture(const PageItem& item) const
+    const QString& Picture(const PageItem& item)
     {
-        const QSize pixels = m_report.Pictures[item.Picture].size();
-        const QSizeF size = Typesetting::FitInto(pixels, {{}, item.Area.size() - 2 * Typesetting::Padding}).size();
+        QString& picture = m_pictures[{item.Picture, item.Area.width(), item.Area.height()}];
+        if (picture.isEmpty())
+            picture = Fitted(m_report.Pictures[item.Picture], item.Area.size() - 2 * Typesetting::Padding);
+        return picture;
+    }
+
+    // Every page carries a copy of its own, so a picture keeps no more dots than a printer can show.
+    QString Fitted(QImage picture, QSizeF frame) const
+    {
+        const QSizeF size = Typesetting::FitInto(picture.size(), {{}, frame}).size();
+        const QSize dots = (size * m_scale * PrintDotsPerMm).toSize().expandedTo({1, 1});
+        if (dots.width() < picture.width())
+            picture = picture.scaled(dots, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         return QString("{\\pict\\pngblip\\picw%1\\pich%2\\picwgoal%3\\pichgoal%4\n%5}")
-            .arg(pixels.width())
-            .arg(pixels.height())
+            .arg(picture.width())
+            .arg(picture.height())
             .arg(Scaled(size.width()))
             .arg(Scaled(size.height()))
-            .arg(m_pictures[item.Picture]);
+            .arg(ToPng(picture).toHex());
     }
 
     const PreparedReport& m_report;
     const double m_scale;
     QTextStream m_out;
-    QStringList m_pictures;
+    std::map<std::tuple<int, double, double>, QString> m_pictures; ///< by picture and size of its frame
 };
 
 } // namespace

@@ -100,6 +100,21 @@ private Q_SLOTS:
         QCOMPARE(rtf.count('{'), rtf.count('}'));
     }
 
+    void TheRtfHasAPhotographAtPrintResolution()
+    {
+        PreparedReport report = Prepare();
+        report.Pages = {{{.Area = {0, 0, 40, 25}, .Lines = {}, .Picture = 0}}};
+        // The frame leaves 24.5 mm of height, which are 289 dots at 300 to the inch.
+        for (const auto& [given, wanted] : {std::pair{QSize(1500, 1000), QSize(434, 289)}, {{150, 100}, {150, 100}}}) {
+            report.Pictures = {QImage(given, QImage::Format_RGB32)};
+            report.Pictures[0].fill(Qt::red);
+            DtmReporte->frxRTFExport1.Export(report, Path("a.rtf"));
+            const auto picture =
+                QRegularExpression(R"(\\picwgoal2083\\pichgoal1389\n(\w+))").match(Contents(Path("a.rtf")));
+            QCOMPARE(QImage::fromData(QByteArray::fromHex(picture.captured(1).toLatin1())).size(), wanted);
+        }
+    }
+
     void AFailedExportLeavesTheEarlierFile()
     {
         const PreparedReport report = Prepare();
