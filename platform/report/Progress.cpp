@@ -3,6 +3,7 @@
 #include "platform/runtime/Application.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 namespace {
 
@@ -17,6 +18,8 @@ Progress::Progress(const QString& text, int steps)
     m_dialog.setObjectName("Progreso");
     m_dialog.setWindowTitle(Application.Title);
     m_dialog.setModal(true);
+    // The Enter that started the job may still be held down, and must not cancel it.
+    m_dialog.findChild<QPushButton*>()->setAutoDefault(false);
     m_sinceShown.start();
 }
 

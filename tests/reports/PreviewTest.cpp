@@ -104,7 +104,11 @@ private Q_SLOTS:
         GoTo(2);
         ServerSpy& server = ServerSpy::Install();
         server.BeforeQuery = [](const RecordRequest&) { QThread::msleep(5); };
-        ExpectDialog("Progreso", [] { QTest::mouseClick(FrontWindow().findChild<QPushButton*>(), Qt::LeftButton); });
+        ExpectDialog("Progreso", [] {
+            Press("Return"); // still held from the dialog that started the job
+            QVERIFY(FrontWindow().objectName() == "Progreso");
+            QTest::mouseClick(FrontWindow().findChild<QPushButton*>(), Qt::LeftButton);
+        });
         Press("Ctrl+P");
         QVERIFY(server.Count("DtsPWfNhtar") < 300);
         QCOMPARE(Values("RMT_TULQ"), "2");
