@@ -82,7 +82,7 @@ void DataEditor::FollowFocus()
 /// False when the user must stay with a refused text.
 bool DataEditor::TurnTo(DataEditor* next)
 {
-    DataEditor* const left = s_inUse;
+    DataEditor* const left = s_inUse && s_inUse->IsBound() ? s_inUse : nullptr; // its form may be going
     if (left == next)
         return true;
     try {
@@ -162,7 +162,7 @@ void TDBEdit::ShowText(const QString& text)
 }
 
 TDBMemo::TDBMemo(QWidget* parent)
-    : QPlainTextEdit(parent)
+    : TMemo(parent)
     , DataEditor(static_cast<QWidget&>(*this))
 {
     setTabChangesFocus(true);

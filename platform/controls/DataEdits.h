@@ -5,9 +5,9 @@
 #pragma once
 
 #include "DataControl.h"
+#include "Memo.h"
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 class DataEditor : public DataControl
 {
@@ -69,7 +69,7 @@ protected:
     void OnBound() override;
 };
 
-class TDBMemo : public QPlainTextEdit, public DataEditor
+class TDBMemo : public TMemo, public DataEditor
 {
     Q_OBJECT
 
@@ -77,7 +77,7 @@ public:
     explicit TDBMemo(QWidget* parent = nullptr);
 
 protected:
-    bool event(QEvent* event) override { return Intercept(*event) || QPlainTextEdit::event(event); }
+    bool event(QEvent* event) override { return Intercept(*event) || TMemo::event(event); }
     QString Text() const override { return toPlainText(); }
     void ShowText(const QString& text) override { setPlainText(text); }
 

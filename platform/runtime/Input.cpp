@@ -16,6 +16,12 @@ bool IsCovered(const QWidget* window)
     return QApplication::activePopupWidget() || (dialog && dialog != window);
 }
 
+bool ActsOnce(const QKeyEvent& key, const QWidget* control)
+{
+    const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    return key.key() == Qt::Key_Escape || (enter && !qobject_cast<const QPlainTextEdit*>(control));
+}
+
 bool EditsText(const QKeyEvent& key, const QWidget* control)
 {
     const bool textControl = qobject_cast<const QLineEdit*>(control) || qobject_cast<const QPlainTextEdit*>(control);
@@ -36,7 +42,7 @@ bool KeyRules::eventFilter(QObject*, QEvent* event)
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease)
         return false;
     auto& key = static_cast<QKeyEvent&>(*event);
-    if (key.key() == Qt::Key_Escape && IsRepeatedEscape(key)) {
+    if (ActsOnce(key, QApplication::focusWidget()) && IsRepeated(key)) {
         key.accept();
         return true;
     }
@@ -48,13 +54,13 @@ bool KeyRules::eventFilter(QObject*, QEvent* event)
 }
 
 // X11 repeats a key as a release and a press at one instant, and Qt marks them only when it reads both together.
-bool KeyRules::IsRepeatedEscape(const QKeyEvent& key)
+bool KeyRules::IsRepeated(const QKeyEvent& key)
 {
     if (key.type() == QEvent::KeyRelease) {
-        m_escapeReleasedAt = key.timestamp();
+        m_releasedAt = key.timestamp();
         return false;
     }
-    return key.isAutoRepeat() || (m_escapeReleasedAt != 0 && key.timestamp() - m_escapeReleasedAt <= SameInstantMs);
+    return key.isAutoRepeat() || (m_releasedAt != 0 && key.timestamp() - m_releasedAt <= SameInstantMs);
 }
 
 EventBlocker::EventBlocker(QObject& target, QList<QEvent::Type> types)

@@ -9,7 +9,7 @@ class QKeyEvent;
 /// For every window of the application:
 /// - a key goes first to the open list, pop-up or dialog, and an editing key to the text control in use, before it can
 ///   be a window's shortcut;
-/// - Escape, which closes and discards, acts once however long it is held.
+/// - Escape and Enter act once however long they are held, so that they never answer what comes next unseen.
 class KeyRules : public QObject
 {
 public:
@@ -19,9 +19,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool IsRepeatedEscape(const QKeyEvent& key);
+    bool IsRepeated(const QKeyEvent& key);
 
-    quint64 m_escapeReleasedAt = 0;
+    quint64 m_releasedAt = 0;
 };
 
 /// Keeps some kinds of event from `target` for as long as it lives.

@@ -64,12 +64,16 @@ TfrmFormaMaestro::TfrmFormaMaestro()
         if (m_ui->cmbEmpresa->Code().toInt() != Application.Tag)
             cmbEmpresaChange();
     });
+    // The menu bar would give the focus back to a control of the page that was left.
+    connect(m_ui->PnlFrmPrncpal, &QTabWidget::currentChanged, this, [this] {
+        if (m_ui->MainMenu1->hasFocus())
+            setFocus();
+    });
     // A window that comes to the front again stays where the user had scrolled it.
-    connect(qApp, &QApplication::focusChanged, ScBFrm, [this](const QWidget* left, QWidget* entered) {
-        if (left && ScBFrm->isAncestorOf(entered))
+    connect(qApp, &QApplication::focusChanged, ScBFrm, [box = ScBFrm](const QWidget* left, QWidget* entered) {
+        if (left && box->isAncestorOf(entered))
             Reveal(*entered);
     });
-    setFocusProxy(DBGFrm);
     DBGFrm->setFocus();
 }
 
@@ -209,6 +213,12 @@ void TfrmFormaMaestro::Close()
     if (dtsFrm.DataSet())
         dtsFrm.DataSet()->Close();
     hide();
+}
+
+// A host gives the focus to the form. The grid as its proxy would also take it by Tab, with its page out of sight.
+void TfrmFormaMaestro::focusInEvent(QFocusEvent*)
+{
+    DBGFrm->isVisibleTo(this) ? DBGFrm->setFocus() : ShowDetail();
 }
 
 void TfrmFormaMaestro::closeEvent(QCloseEvent* event)

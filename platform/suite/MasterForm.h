@@ -59,6 +59,7 @@ protected:
     /// Where the focus goes when the user turns to the detail page in order to type.
     QWidget* FirstDetailControl = nullptr;
 
+    void focusInEvent(QFocusEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -104,11 +104,17 @@ private Q_SLOTS:
         Case("a blank at the delete question", "ctrl+Delete space", Delete, Untouched, "Consultando DBGFrm");
         Case("deleting, asked twice ahead", "F8,F8 Tab space", Delete, none, "Consultando DBGFrm");
 
+        Case("pasting nothing", "F4 @DBMObserva ctrl+v F9 ctrl+v Escape", none, Untouched, "Consultando DBMObserva");
+        Case("Tab around the page", "F4 @DBMObserva Tab Tab", none, Untouched, "Consultando cmbEmpresa");
+        Case("Alt, then the other page", "Alt_L @qt_tabwidget_tabbar Escape", none, Untouched,
+             "Consultando DBECodEmple 1032456789");
         Case("the attachment from the list", "F6 Return",
              "La empresa no tiene configurada la dirección del servidor de integración.", Untouched,
              "Consultando DBGFrm");
 
         Case("closing twice", amount + "alt+a s close Escape", Unsaved, Untouched, "Modificando DBETopMont 500");
+        Case("Enter held at the question", rate + "ctrl+q hold:Return BackSpace Return", Unsaved + " // " + BadRate,
+             Untouched, refused);
         Case("closing twice and saving", amount + "ctrl+q close Return", Unsaved, capped, "closed");
 
         const QString date = "F4 @DBEFecInicio ctrl+a ";
