@@ -5,6 +5,30 @@
 
 #include <QUrl>
 
+namespace {
+
+constexpr long ActionCompleted = 250;
+constexpr long AuthenticationRequired = 530;
+
+/// libcurl connects, and logs in, only in order to run a command. The mail then reuses that connection.
+CURLcode LogIn(Curl& session)
+{
+    session.Set(CURLOPT_CUSTOMREQUEST, QString("NOOP"));
+    session.Set(CURLOPT_NOBODY, 1L);
+
+    // Left to itself, libcurl tries only the strongest mechanism on offer: in a domain that is GSSAPI, which wants a
+    // ticket and not the password, or NTLM, which a server may offer and then refuse.
+    session.Set(CURLOPT_LOGIN_OPTIONS, QString("AUTH=PLAIN;AUTH=LOGIN"));
+    const CURLcode result = session.Perform();
+    // The last reply is still the one to EHLO when the server offers neither.
+    if (result != CURLE_LOGIN_DENIED || session.ResponseCode() != ActionCompleted)
+        return result;
+    session.Set(CURLOPT_LOGIN_OPTIONS, QString("AUTH=DIGEST-MD5;AUTH=CRAM-MD5;AUTH=NTLM"));
+    return session.Perform();
+}
+
+} // namespace
+
 TIdSMTP::TIdSMTP() = default;
 TIdSMTP::~TIdSMTP() = default;
 
@@ -33,11 +57,7 @@ void TIdSMTP::Connect()
         session->Set(CURLOPT_PASSWORD, Password);
     }
 
-    // libcurl connects, and logs in, only in order to run a command. The mail then reuses that connection.
-    session->Set(CURLOPT_CUSTOMREQUEST, QString("NOOP"));
-    session->Set(CURLOPT_NOBODY, 1L);
-    const CURLcode result = session->Perform();
-    constexpr long AuthenticationRequired = 530;
+    const CURLcode result = LogIn(*session);
     m_loginRefused = result == CURLE_LOGIN_DENIED ||
                      (result == CURLE_WEIRD_SERVER_REPLY && session->ResponseCode() == AuthenticationRequired);
     if (result != CURLE_OK && !m_loginRefused)

@@ -5,7 +5,7 @@ class MailTest : public ModuleTest
 {
     Q_OBJECT
 
-    Peers m_peers{{"mail", "openMail", "tlsMail", "misnamedMail", "implicitMail", "silent", "closed"}};
+    Peers m_peers{{"mail", "openMail", "domainMail", "tlsMail", "misnamedMail", "implicitMail", "silent", "closed"}};
 
     void Prepare(const QString& server, const QString& settings = {})
     {
@@ -70,6 +70,30 @@ private Q_SLOTS:
         QCOMPARE(Send(), "");
         const ReceivedMail mail = m_peers.Inbox().at(0);
         QTEST(mail.Headers["X-Login"] + ' ' + mail.Headers["X-TLS"], "seen");
+    }
+
+    void ThePasswordLogsInWhateverElseIsOffered_data()
+    {
+        QTest::addColumn<QByteArray>("offer");
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("outcome");
+        const QString failed = "Error al intentar enviar el correo.";
+        Case("a domain's", QByteArray("GSSAPI NTLM LOGIN"), "", "initial-response");
+        Case("a domain's, Exchange S", QByteArray("GSSAPI NTLM LOGIN"), "USEAEXCHANGE=S", "prompted");
+        Case("PLAIN among others", QByteArray("EXTERNAL XOAUTH2 NTLM CRAM-MD5 PLAIN"), "", "initial-response");
+        Case("only a challenge", QByteArray("GSSAPI CRAM-MD5"), "", "prompted");
+        Case("challenge refused", QByteArray("GSSAPI NTLM"), "", failed);
+        Case("nothing usable", QByteArray("GSSAPI EXTERNAL XOAUTH2"), "", failed);
+    }
+
+    void ThePasswordLogsInWhateverElseIsOffered()
+    {
+        QFETCH(QByteArray, offer);
+        QFETCH(QString, settings);
+        Put(m_peers.Path("mechanisms"), offer);
+        Prepare("domainMail", settings);
+        const QString failure = Send();
+        QTEST(failure + m_peers.Inbox().value(0).Headers["X-Login"], "outcome");
     }
 
     void WithoutAPasswordThereIsNoLogin()

@@ -4,6 +4,7 @@ Prints one line of JSON with their addresses, then obeys lines such as "stop att
 """
 
 import contextlib
+import hmac
 import json
 import os
 import pwd
@@ -16,7 +17,7 @@ import tempfile
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "demo"))
-from services import LOOPBACK, Attachments, Domain, Mail, Server
+from services import LOOPBACK, Attachments, AuthResult, Domain, Mail, Server
 
 ACCOUNT, PASSWORD, REALM = "ana", "Contraseña-1", "VELMOR.TEST"
 MAILBOX, MAIL_PASSWORD = "ana@uno.example", "clave-de-correo"
@@ -91,6 +92,31 @@ class Cups(Server):
         return f"<Printer {name}>\nDeviceURI file:///dev/null\nState Idle\nAccepting Yes\n</Printer>\n"
 
 
+class DomainMail(Mail):
+    """Offers the mechanisms that the file `offer` names at the moment. Some of them never accept a password."""
+
+    MECHANISMS = {"CRAM-MD5", "EXTERNAL", "GSSAPI", "LOGIN", "NTLM", "PLAIN", "XOAUTH2"}
+
+    def __init__(self, offer, inbox):
+        super().__init__(inbox, MAILBOX, MAIL_PASSWORD, auth_required=False)
+        self.offer = offer
+        offer.touch()
+
+    def factory(self):
+        self.SMTP_kwargs["auth_exclude_mechanism"] = self.MECHANISMS - set(self.offer.read_text().split())
+        return super().factory()
+
+    async def auth_CRAM__MD5(self, server, _arguments):
+        challenge = os.urandom(8).hex().encode()
+        proof = f"{MAILBOX} {hmac.new(MAIL_PASSWORD.encode(), challenge, 'md5').hexdigest()}"
+        return AuthResult(success=await server.challenge_auth(challenge) == proof.encode(), handled=False)
+
+    async def refuse(self, _server, _arguments):
+        return AuthResult(success=False, handled=False)
+
+    auth_EXTERNAL = auth_GSSAPI = auth_NTLM = auth_XOAUTH2 = refuse
+
+
 def certificate(folder, name, address):
     """One file with a key and a self-signed certificate for that address, which is its own root."""
     file = folder / f"{name}.pem"
@@ -126,6 +152,8 @@ def start(name, folder, enter, facts):
         server = mail()
     elif name == "openMail":
         server = mail(auth_required=False)
+    elif name == "domainMail":
+        server = enter(DomainMail(folder / "mechanisms", folder / "inbox"))
     elif name == "tlsMail":
         server = mail(tls_context=tls(folder, name, LOOPBACK), require_starttls=True)
     elif name == "misnamedMail":
