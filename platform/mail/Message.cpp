@@ -26,26 +26,46 @@ struct Mailbox {
     throw Exception(QString("'%1' no es una dirección de correo válida.").arg(text.simplified()));
 }
 
-std::vector<Mailbox> ParseMailboxes(const QString& text)
+/// Null when GMime had to skip some of the text, of which it tells only through a warning.
+Object<InternetAddressList> ParseWhole(const QString& text)
 {
     static std::once_flag initialized;
     std::call_once(initialized, g_mime_init);
 
-    const Object<InternetAddressList> list(
-        internet_address_list_parse(nullptr, QString(text).replace(';', ',').toUtf8().constData()));
-    if (!list || HasControls(text))
+    bool skipped = false;
+    const auto warn = [](gint64, GMimeParserWarning, const char*, void* flag) noexcept {
+        *static_cast<bool*>(flag) = true;
+    };
+    const Handle<GMimeParserOptions, g_mime_parser_options_free> options(g_mime_parser_options_new());
+    g_mime_parser_options_set_warning_callback(options.get(), warn, &skipped);
+    Object<InternetAddressList> list(internet_address_list_parse(options.get(), text.toUtf8().constData()));
+    return skipped ? nullptr : std::move(list);
+}
+
+Mailbox ParseMailbox(const QString& text)
+{
+    const Object<InternetAddressList> list = ParseWhole(text);
+    if (!list || internet_address_list_length(list.get()) != 1 || HasControls(text))
         RaiseBadAddress(text);
 
+    InternetAddress* entry = internet_address_list_get_address(list.get(), 0);
+    const QByteArray address = INTERNET_ADDRESS_IS_MAILBOX(entry)
+                                   ? internet_address_mailbox_get_idn_addr(INTERNET_ADDRESS_MAILBOX(entry))
+                                   : "";
     static const QRegularExpression plain(R"(^[^\s<>@]+@[^\s<>@]+$)");
+    if (!plain.match(address).hasMatch())
+        RaiseBadAddress(text);
+    return {internet_address_get_name(entry), address};
+}
+
+/// Split here, outside quotes and comments, because GMime would take a mistyped entry for part of the next one's name.
+std::vector<Mailbox> ParseMailboxes(const QString& text)
+{
+    static const QRegularExpression entries(R"re((?:"[^"]*"|\([^)]*\)|[^,;])+)re");
     std::vector<Mailbox> mailboxes;
-    for (int index = 0; index < internet_address_list_length(list.get()); ++index) {
-        InternetAddress* entry = internet_address_list_get_address(list.get(), index);
-        const QByteArray address = INTERNET_ADDRESS_IS_MAILBOX(entry)
-                                       ? internet_address_mailbox_get_idn_addr(INTERNET_ADDRESS_MAILBOX(entry))
-                                       : "";
-        if (!plain.match(address).hasMatch())
-            RaiseBadAddress(text);
-        mailboxes.push_back({internet_address_get_name(entry), address});
+    for (const QRegularExpressionMatch& entry : entries.globalMatch(text)) {
+        if (!IsBlank(entry.captured()))
+            mailboxes.push_back(ParseMailbox(entry.captured()));
     }
     if (mailboxes.empty())
         RaiseBadAddress(text);

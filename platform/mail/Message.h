@@ -12,7 +12,7 @@ struct TIdMessage {
     QString Recipients;
     QString Body;
 
-    // All three raise for an address that is none.
+    // All three raise for an address that is none, wherever it stands in the list.
     QString EnvelopeSender() const;
     QStringList EnvelopeRecipients() const;
     /// Headers and body in UTF-8, encoded for seven-bit transport, with CR LF.

@@ -38,7 +38,7 @@ private Q_SLOTS:
     void LineBreaksAddNoHeader()
     {
         Db->Run("INSERT INTO NM_VARIG VALUES (1, 'NOM_MAIL', 'Nómina\r\nBcc: a@b.example');\n"
-                "UPDATE BI_EMPLE SET BOX_MAIL = 'a@uno.example; Otra <b@uno.example>'");
+                "UPDATE BI_EMPLE SET BOX_MAIL = 'a@uno.example; \"Otra, Ana\" <b@uno.example>; '");
         Prepare("mail");
         QCOMPARE(Send("Hola\r\nX-Colado: sí"), "");
         const ReceivedMail mail = m_peers.Inbox().at(0);
@@ -137,6 +137,9 @@ private Q_SLOTS:
              "La cédula: 1032456789 no tiene parametrizado el campo Mail Box en el Maestro "
              "de Empleado.\rRevise por favor.");
         Case("no address", "mail", "", recipient("sin arroba"), sending);
+        Case("a word between addresses", "mail", "", recipient("a@x.example y b@x.example"), sending);
+        Case("one address mistyped", "mail", "", recipient("a@x.example, b@@x.example"), sending);
+        Case("one that passes for a name", "mail", "", recipient("a.x.example; Otra <b@x.example>"), sending);
         Case("command in the recipient", "mail", "", recipient("a@uno.example>\r\nRCPT TO:<b@c.example"), sending);
         Case("command in the sender", "openMail", "",
              "UPDATE GN_USUAR SET PAS_MBOX = NULL, USU_MBOX = 'a@uno.example>\nRCPT TO:<b@c.example'", sending);
