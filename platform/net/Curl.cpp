@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr qsizetype LargestAnswerMB = 100;
+
 QString Reason(CURLcode failure)
 {
     switch (failure) {
@@ -86,7 +88,9 @@ void Curl::SetUpload(const QByteArray& content)
 CURLcode Curl::Perform()
 {
     m_received.clear();
-    return curl_easy_perform(m_handle.get());
+    const CURLcode result = curl_easy_perform(m_handle.get());
+    m_failure.Raise();
+    return result;
 }
 
 long Curl::ResponseCode() const
@@ -101,13 +105,20 @@ QString Curl::Describe(CURLcode failure) const
     return QString("%1 (%2).").arg(Reason(failure), *m_detail ? m_detail : curl_easy_strerror(failure));
 }
 
-size_t Curl::Receive(char* data, size_t size, size_t count, void* self)
+size_t Curl::Receive(char* data, size_t size, size_t count, void* self) noexcept
 {
-    static_cast<Curl*>(self)->m_received.append(data, static_cast<qsizetype>(size * count));
-    return size * count;
+    auto& curl = *static_cast<Curl*>(self);
+    const auto length = static_cast<qsizetype>(size * count);
+    const bool kept = curl.m_failure.Guard([&] {
+        if (curl.m_received.size() + length > LargestAnswerMB * 1024 * 1024)
+            throw Exception(QString("La descarga se canceló: lo que envía el servidor supera el límite de %1 MB.")
+                                .arg(LargestAnswerMB));
+        curl.m_received.append(data, length);
+    });
+    return kept ? size * count : CURL_WRITEFUNC_ERROR;
 }
 
-size_t Curl::Supply(char* data, size_t size, size_t count, void* self)
+size_t Curl::Supply(char* data, size_t size, size_t count, void* self) noexcept
 {
     auto& curl = *static_cast<Curl*>(self);
     const qsizetype length = std::min(static_cast<qsizetype>(size * count), curl.m_upload.size() - curl.m_uploaded);

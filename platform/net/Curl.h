@@ -1,7 +1,8 @@
 // A libcurl handle with the rules that mail and attachments share: verified TLS 1.2 or later, no proxy from the
-// environment, no redirection, and a time-out for a silent server.
+// environment, no redirection, a time-out for a silent server and a limit for one that never stops.
 #pragma once
 
+#include "platform/runtime/Callback.h"
 #include "platform/runtime/Handle.h"
 
 #include <QByteArray>
@@ -23,6 +24,7 @@ public:
     void SetList(CURLoption option, const QStringList& values);
     void SetUpload(const QByteArray& content);
 
+    /// Raises for an answer beyond the limit.
     CURLcode Perform();
     long ResponseCode() const;
     const QByteArray& Received() const { return m_received; }
@@ -33,11 +35,12 @@ private:
     template <class Value>
     void SetOption(CURLoption option, Value value);
 
-    static size_t Receive(char* data, size_t size, size_t count, void* self);
-    static size_t Supply(char* data, size_t size, size_t count, void* self);
+    static size_t Receive(char* data, size_t size, size_t count, void* self) noexcept;
+    static size_t Supply(char* data, size_t size, size_t count, void* self) noexcept;
 
     // The handle goes first at destruction, because closing its connection still uses the others.
     char m_detail[CURL_ERROR_SIZE] = {};
+    CallbackFailure m_failure;
     QByteArray m_received;
     QByteArray m_upload;
     qsizetype m_uploaded = 0;

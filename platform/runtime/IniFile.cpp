@@ -1,5 +1,6 @@
 #include "IniFile.h"
 
+#include "Callback.h"
 #include "Files.h"
 
 #include <QFileInfo>
@@ -25,20 +26,29 @@ QByteArray Normalized(const QByteArray& content)
     return lines.join('\n').toUtf8();
 }
 
-int Collect(void* target, const char* section, const char* key, const char* value)
+struct Reading {
+    QMap<QString, QString>& Values;
+    CallbackFailure Failure = {};
+};
+
+int Collect(void* target, const char* section, const char* key, const char* value) noexcept
 {
-    auto& values = *static_cast<QMap<QString, QString>*>(target);
-    if (const QString entry = Entry(section, key); !values.contains(entry))
-        values.insert(entry, value);
-    return 1;
+    auto& reading = *static_cast<Reading*>(target);
+    return reading.Failure.Guard([&] {
+        if (const QString entry = Entry(section, key); !reading.Values.contains(entry))
+            reading.Values.insert(entry, value);
+    });
 }
 
 } // namespace
 
 TIniFile::TIniFile(const QString& path)
 {
-    if (QFileInfo::exists(path))
-        ini_parse_string(Normalized(ReadWholeFile(path)).constData(), Collect, &m_values);
+    if (!QFileInfo::exists(path))
+        return;
+    Reading reading{m_values};
+    ini_parse_string(Normalized(ReadWholeFile(path)).constData(), Collect, &reading);
+    reading.Failure.Raise();
 }
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& fallback) const

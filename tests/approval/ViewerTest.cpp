@@ -54,6 +54,16 @@ private Q_SLOTS:
             QCOMPARE(Contents(Path("C/Integracion/" + saved)), QByteArray("\0\xff contenido", 12));
     }
 
+    void ADownloadEndsBeyond100MB()
+    {
+        Use(m_peers);
+        m_peers.Attach(Key, "a.pdf", "%PDF-1.4");
+        QVERIFY(QFile::resize(m_peers.Path("store/adjuntos/" + Key + "/contenido"), 100 * 1024 * 1024 + 1));
+        Load();
+        VERIFY_CONTAINS(View(), "supera el límite de 100 MB");
+        QVERIFY(Opened.isEmpty() && Saved().isEmpty());
+    }
+
     void AReplacedFileLosesItsExecuteBit()
     {
         Use(m_peers);
