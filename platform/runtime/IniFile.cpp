@@ -26,6 +26,13 @@ QByteArray Normalized(const QByteArray& content)
     return lines.join('\n').toUtf8();
 }
 
+QString Unquoted(const QString& value)
+{
+    const bool quoted =
+        value.size() >= 2 && value.front() == value.back() && QStringView(u"\"'").contains(value.front());
+    return quoted ? value.sliced(1, value.size() - 2) : value;
+}
+
 struct Reading {
     QMap<QString, QString>& Values;
     CallbackFailure Failure = {};
@@ -36,7 +43,7 @@ int Collect(void* target, const char* section, const char* key, const char* valu
     auto& reading = *static_cast<Reading*>(target);
     return reading.Failure.Guard([&] {
         if (const QString entry = Entry(section, key); !reading.Values.contains(entry))
-            reading.Values.insert(entry, value);
+            reading.Values.insert(entry, Unquoted(value));
     });
 }
 

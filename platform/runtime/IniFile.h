@@ -1,4 +1,5 @@
-// A Windows ini file, read once. Sections and keys match without regard to case; a missing file has no keys.
+// A Windows ini file, read once. Sections and keys match without regard to case, a pair of single or double quotes
+// around a value is dropped, and a missing file has no keys.
 #pragma once
 
 #include <QMap>

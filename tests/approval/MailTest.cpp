@@ -57,6 +57,7 @@ private Q_SLOTS:
         Case("Exchange empty", "mail", "USEAEXCHANGE=", "prompted none");
         Case("only a capital S", "mail", "USEASSL=s\nUSEAEXCHANGE=s", "initial-response none");
         Case("STARTTLS", "tlsMail", "USEASSL=S", "initial-response TLSv1.3");
+        Case("in quotes", "tlsMail", "USEASSL=\"S\"\nUSEAEXCHANGE=''", "prompted TLSv1.3");
         Case("port 465", "implicitMail", "USEASSL=S", "initial-response TLSv1.3");
     }
 

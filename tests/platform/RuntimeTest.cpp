@@ -54,13 +54,17 @@ private Q_SLOTS:
     void IniFilesReadAsWindowsWritesThem()
     {
         Put(Path("a.ini"),
-            "[Correo]\r\nservidor = a,b\\c \r\n  PORT=2x\r\nVACIO=\r\nNombre=Mu\xf1oz\r\nSERVIDOR=otro\r\n");
+            "[Correo]\r\nservidor = a,b\\c \r\n  PORT=2x\r\nVACIO=\r\nNombre=Mu\xf1oz\r\nSERVIDOR=otro\r\n"
+            "Par = \" 'a' \" \r\nDispar=\"a'\r\nSola=\"\r\n");
         const TIniFile ini(Path("a.ini"));
         QCOMPARE(ini.ReadString("CORREO", "SERVIDOR"), R"(a,b\c)");
         QCOMPARE(ini.ReadString("CORREO", "PORT"), "2x");
         QCOMPARE(ini.ReadInteger("CORREO", "PORT", 7), 7);
         QCOMPARE(ini.ReadString("CORREO", "VACIO", "N"), "");
         QCOMPARE(ini.ReadString("CORREO", "NOMBRE"), "Muñoz");
+        QCOMPARE(ini.ReadString("CORREO", "PAR"), " 'a' ");
+        QCOMPARE(ini.ReadString("CORREO", "DISPAR"), "\"a'");
+        QCOMPARE(ini.ReadString("CORREO", "SOLA"), "\"");
     }
 
     void DriveCIsMatchedWithoutRegardToCase()
