@@ -20,9 +20,9 @@ void ElegirServicio(TDtmNmTulqa& datos)
         datos.AdjuntoVisto.reset();
 }
 
-void Mostrar(const QString& ruta)
+void Mostrar(const QString& ruta, const QByteArray& contenido)
 {
-    if (IsLaunchable(ruta))
+    if (IsLaunchable(ruta, contenido))
         ShowMessage("El adjunto es un programa, un script o un acceso directo, y por seguridad no se abre. "
                     "Quedó guardado en " +
                     NativePath(ruta));
@@ -50,5 +50,5 @@ void TFrmNmTulqa::SpdBttnDocumentosClick()
     datos.gStRutaArchivo = CarpetaDeAdjuntos + SafeFileName(datos._fileUploadName);
     cliente.ByteArrayToFile(datos.ByteDyArray, datos.gStRutaArchivo);
     datos.AdjuntoVisto = cliente.Header.Key;
-    Mostrar(datos.gStRutaArchivo);
+    Mostrar(datos.gStRutaArchivo, datos.ByteDyArray);
 }

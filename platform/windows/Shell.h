@@ -9,5 +9,6 @@ bool ShellExecuteW(const QString& path);
 /// Understands the one command that the suite runs: "Notepad.exe", a blank and a path.
 bool WinExec(const QString& commandLine);
 
-/// Whether opening a file of this name would run it: a program, script or shortcut of Windows or Linux.
-bool IsLaunchable(const QString& fileName);
+/// Whether opening this file could run it: a program, script or shortcut of Windows or Linux. Windows goes by the name,
+/// and other desktops may go by the content.
+bool IsLaunchable(const QString& fileName, const QByteArray& content);

@@ -34,6 +34,8 @@ private Q_SLOTS:
         Case("program", QByteArray("carta.pdf.EXE"), "carta.pdf.EXE", notOpened);
         Case("disguised", QByteArray("a.lnk. "), "a.lnk. ", notOpened);
         Case("launcher", QByteArray("a.desktop"), "a.desktop", notOpened);
+        Case("remote desktop", QByteArray("a.rdp"), "a.rdp", notOpened);
+        Case("known to the desktop", QByteArray("a.py3"), "a.py3", notOpened);
         Case("folder", QByteArray("docs/"), "", refused);
         Case("parent", QByteArray("a/.."), "", refused);
         Case("control", QByteArray("a.sh\0.pdf", 9), "", refused);
@@ -52,6 +54,30 @@ private Q_SLOTS:
         QCOMPARE(Opened.join('|'), message.isEmpty() ? "Integracion/" + saved : "");
         if (!saved.isEmpty())
             QCOMPARE(Contents(Path("C/Integracion/" + saved)), QByteArray("\0\xff contenido", 12));
+    }
+
+    void AProgramIsNotOpenedUnderADocumentsName_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("opened");
+        Case("program", Contents("/bin/true"), false);
+        Case("program with a document's mark", Contents("/bin/true").replace(9, 5, "%PDF-"), false);
+        Case("script with a document's mark", QByteArray("#!/bin/dash\n# %PDF-1.4\n"), false);
+        Case("launcher", QByteArray("[Desktop Entry]\nType=Application\nExec=true\n"), false);
+        Case("Windows shortcut", QByteArray::fromHex("4c0000000114020000000000c000000000000046"), false);
+        Case("document", QByteArray("%PDF-1.4\n#!/bin/sh\n"), true);
+        Case("picture", Contents(SOURCE_DIR "/demo/logos/altamira.png"), true);
+    }
+
+    void AProgramIsNotOpenedUnderADocumentsName()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, opened);
+        Use(m_peers);
+        m_peers.Attach(Key, "certificado.pdf", content);
+        Load();
+        QCOMPARE(View().contains("por seguridad no se abre"), !opened);
+        QCOMPARE(Opened.size(), opened ? 1 : 0);
     }
 
     void ADownloadEndsBeyond100MB()
