@@ -118,5 +118,11 @@ void TDtmNmTulqa::InsertarPaso(int paso)
 void TDtmNmTulqa::BorrarCopias()
 {
     QFile::remove(NativePath(gStRutaArchivo));
-    _MTOMClientObject->DeleteFileByKey(gStWebse);
+    try {
+        _MTOMClientObject->DeleteFileByKey(gStWebse);
+    } catch (const Exception& error) {
+        throw Exception("La aprobación quedó registrada y no debe repetirse. Sólo quedó sin borrar la copia del "
+                        "adjunto en el servidor de integración.\r" +
+                        error.Message());
+    }
 }

@@ -251,7 +251,9 @@ private Q_SLOTS:
         QDir(m_peers.Path("store/adjuntos/" + Key)).removeRecursively();
         Put(m_peers.Path("store/adjuntos/" + Key), "");
         ExpectLogon();
-        VERIFY_CONTAINS(Approve(), "HTTP 409");
+        const QString failure = Approve();
+        VERIFY_CONTAINS(failure, "La aprobación quedó registrada y no debe repetirse.");
+        VERIFY_CONTAINS(failure, "HTTP 409");
         QCOMPARE(Done(), "hand-overs 1, mails 1, steps 1, server copy");
     }
 };
