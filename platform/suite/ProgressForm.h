@@ -24,6 +24,7 @@ public:
     void Finalizar();
 
 private:
+    void WaitUntilOnScreen();
     void Repaint();
 
     const std::unique_ptr<Ui::ProgressForm> m_ui;
