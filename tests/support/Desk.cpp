@@ -24,8 +24,6 @@ void Serve(QDialog& dialog)
     const bool expected = dialog.objectName() == name || dialog.inherits(qPrintable(name));
     if (!expected && dialog.inherits("QProgressDialog"))
         return; // whether one appears depends on the machine
-    if (dialog.objectName() == "FrmInfoP50" && !dialog.findChild<QWidget*>("BtnCerrar")->isVisible())
-        return; // it is waiting for the process, not for the user
 
     g_beingServed.append(&dialog);
     if (expected)
