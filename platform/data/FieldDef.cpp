@@ -33,8 +33,10 @@ QVariant FieldDef::Coerce(const QVariant& value) const
         return {};
     switch (Type) {
     case ftString:
-    case ftMemo:
-        return Size > 0 ? Cut(value.toString(), Size) : value.toString();
+    case ftMemo: {
+        const QString text = WithoutNuls(value.toString());
+        return Size > 0 ? Cut(text, Size) : text;
+    }
     case ftSmallint:
         return int{Whole<qint16>(value.toDouble())};
     case ftInteger:
@@ -49,8 +51,9 @@ QVariant FieldDef::Coerce(const QVariant& value) const
     Q_UNREACHABLE();
 }
 
-QVariant FieldDef::Parse(const QString& text) const
+QVariant FieldDef::Parse(const QString& typed) const
 {
+    const QString text = WithoutNuls(typed);
     if (IsText() ? text.isEmpty() : IsBlank(text))
         return {};
     if (Type == ftDateTime)

@@ -29,10 +29,11 @@ struct FieldDef {
     bool IsText() const { return Type == ftString || Type == ftMemo; }
     bool IsNumber() const { return Type == ftSmallint || Type == ftInteger || Type == ftFloat; }
 
-    /// `value` in this column's type, a text cut to its size. Raises EConvertError for a number that does not fit.
+    /// `value` in this column's type, a text without NULs and cut to its size. Raises EConvertError for a number that
+    /// does not fit.
     QVariant Coerce(const QVariant& value) const;
     /// What a user typed, as a value of this column; nothing typed is null. Raises EConvertError.
-    QVariant Parse(const QString& text) const;
+    QVariant Parse(const QString& typed) const;
 };
 
 using Row = std::vector<QVariant>;

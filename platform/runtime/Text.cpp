@@ -31,6 +31,11 @@ QString WithLineFeeds(QString text)
     return text.replace("\r\n", "\n").replace('\r', '\n');
 }
 
+QString WithoutNuls(QString text)
+{
+    return text.remove(QChar::Null);
+}
+
 QString Cut(QString text, qsizetype size)
 {
     if (text.size() > size)
