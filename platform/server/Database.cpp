@@ -33,6 +33,13 @@ std::vector<WantedColumn> Find(const std::vector<FieldDef>& fields, const QSqlRe
     return wanted;
 }
 
+/// Lets go of the locks and the rows that a query holds, and leaves it prepared.
+void Release(QSqlQuery& query)
+{
+    query.nextResult(); // PostgreSQL's driver frees a result only on moving to the next
+    query.finish();
+}
+
 } // namespace
 
 struct Database::Session {
@@ -67,7 +74,7 @@ ResultSet Database::Select(const QString& statement, const Params& params, const
 {
     QSqlQuery* query = nullptr;
     RetryIfDropped([&] { query = &Run(statement, params); });
-    const auto releaseLocks = qScopeGuard([query] { query->finish(); });
+    const auto release = qScopeGuard([query] { Release(*query); });
 
     ResultSet result{fields.empty() ? Describe(query->record()) : fields, {}};
     result.Rows = m_session->Dialect.ReadRows(*query, Find(result.Columns, query->record(), !fields.empty()));
@@ -80,7 +87,7 @@ int Database::Execute(const QString& statement, const Params& params)
 {
     QSqlQuery& query = Run(statement, params);
     const int changed = query.numRowsAffected();
-    query.finish();
+    Release(query);
     return changed;
 }
 
@@ -102,7 +109,7 @@ ResultSet Database::SelectForUpdate(const QString& statement, const Params& para
 void Database::LockNumbering(const QString& table)
 {
     if (const QString& lock = Connected().Dialect.LockNumbering; !lock.isEmpty())
-        Select(lock, {{"TABLA", table}});
+        Execute(lock, {{"TABLA", table}});
 }
 
 Database::Session& Database::Connected()
@@ -132,7 +139,7 @@ QSqlQuery& Database::Run(const QString& statement, const Params& params)
     QSqlQuery* query = session.Statements.object(statement);
     if (!query) {
         auto prepared = std::make_unique<QSqlQuery>(session.Connection);
-        prepared->setForwardOnly(true);
+        prepared->setForwardOnly(session.Dialect.RowByRow);
         if (!prepared->prepare(statement))
             Raise(prepared->lastError());
         query = prepared.get();

@@ -51,6 +51,7 @@ const Engine& Engine::For(const QString& protocol)
     static const Engine sqlite{
         .Driver = "QSQLITE",
         .Connect = ConnectSqlite,
+        .RowByRow = true,
         .ReadRows = ReadSqliteStatement,
         .Begin = "BEGIN IMMEDIATE",
         .ForUpdate = {},
@@ -62,7 +63,9 @@ const Engine& Engine::For(const QString& protocol)
     static const Engine postgres{
         .Driver = "QPSQL",
         .Connect = ConnectPostgres,
-        .ReadRows = ReadThroughDriver,
+        // Row by row, the driver stops at the farewell of a server that shuts down and takes the connection for open.
+        .RowByRow = false,
+        .ReadRows = ReadPostgresResult,
         .Begin = "BEGIN",
         .ForUpdate = " FOR UPDATE",
         .LockNumbering = "SELECT pg_advisory_xact_lock(hashtext(:TABLA))",

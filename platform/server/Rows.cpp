@@ -2,23 +2,89 @@
 
 #include "SqlValues.h"
 #include "platform/runtime/Exception.h"
+#include "platform/runtime/Handle.h"
+#include "platform/runtime/Text.h"
 
 #include <QDateTime>
 #include <QSqlQuery>
 #include <QSqlResult>
 
+#include <charconv>
+#include <cmath>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace {
+
+template <class T>
+T* HandleOf(const QSqlQuery& query)
+{
+    return *static_cast<T* const*>(query.result()->handle().constData());
+}
+
+/// Says what it takes to find the value and correct it.
+template <class Fetch>
+[[noreturn]] void RaiseMismatch(const WantedColumn& faulty, const std::vector<WantedColumn>& columns, Fetch fetch)
+{
+    QStringList key;
+    for (const WantedColumn& column : columns) {
+        if (column.Def.Options.testFlag(foKey))
+            key.append(column.Def.Name + " = " + fetch(column).toString());
+    }
+    const QString row = key.isEmpty() ? QString() : " Corríjalo en el registro con " + key.join(", ") + '.';
+    const QString value = Cut(WithoutNuls(fetch(faulty).toString()), 40);
+    throw EDatabaseError(
+        QString("La columna %1 guarda un valor que no es de su tipo: '%2'.%3").arg(faulty.Def.Name, value, row));
+}
 
 template <class Fetch>
 Row ReadRow(const std::vector<WantedColumn>& columns, Fetch fetch)
 {
     Row row;
     row.reserve(columns.size());
-    for (const WantedColumn& column : columns)
-        FromSql(row.emplace_back(fetch(column)), column.Def);
+    for (const WantedColumn& column : columns) {
+        if (!FromSql(row.emplace_back(fetch(column)), column.Def))
+            RaiseMismatch(column, columns, fetch);
+    }
     return row;
+}
+
+QVariant TextCell(QByteArrayView text, const FieldDef& column)
+{
+    const QDateTime moment = column.Type == ftDateTime ? ParseTimestamp(text) : QDateTime();
+    return moment.isValid() ? QVariant(moment) : QString::fromUtf8(text);
+}
+
+template <class Number>
+bool ParseNumber(QByteArrayView text, Number& number)
+{
+    const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+    return error == std::errc() && end == text.end();
+}
+
+QByteArray Unescaped(const char* text)
+{
+    size_t size = 0;
+    const Handle<unsigned char, PQfreemem> bytes(PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &size));
+    Q_CHECK_PTR(bytes);
+    return QByteArrayView(bytes.get(), size).toByteArray();
+}
+
+// PostgreSQL sends every value as text.
+QVariant Cell(const PGresult* result, int row, const WantedColumn& column)
+{
+    if (PQgetisnull(result, row, column.Position))
+        return {};
+    const QByteArrayView text(PQgetvalue(result, row, column.Position), PQgetlength(result, row, column.Position));
+    if (column.Def.Type == ftBlob)
+        return Unescaped(text.data());
+    if (column.Def.IsNumber()) {
+        if (qlonglong whole = 0; column.Def.Type != ftFloat && ParseNumber(text, whole))
+            return whole;
+        if (double real = 0; ParseNumber(text, real) && std::isfinite(real))
+            return real;
+    }
+    return TextCell(text, column.Def);
 }
 
 QByteArrayView Bytes(sqlite3_stmt* statement, int position)
@@ -27,11 +93,10 @@ QByteArrayView Bytes(sqlite3_stmt* statement, int position)
     return {data, sqlite3_column_bytes(statement, position)};
 }
 
-QVariant TextCell(sqlite3_stmt* statement, const WantedColumn& column)
+QByteArrayView Text(sqlite3_stmt* statement, int position)
 {
-    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(statement, column.Position));
-    const QByteArrayView text(data, sqlite3_column_bytes(statement, column.Position));
-    return column.Def.Type == ftDateTime ? QVariant(ParseTimestamp(text, column.Def)) : QString::fromUtf8(text);
+    const unsigned char* data = sqlite3_column_text(statement, position);
+    return {data, sqlite3_column_bytes(statement, position)};
 }
 
 QVariant Cell(sqlite3_stmt* statement, const WantedColumn& column)
@@ -42,7 +107,7 @@ QVariant Cell(sqlite3_stmt* statement, const WantedColumn& column)
     case SQLITE_FLOAT:
         return sqlite3_column_double(statement, column.Position);
     case SQLITE_TEXT:
-        return TextCell(statement, column);
+        return TextCell(Text(statement, column.Position), column.Def);
     case SQLITE_BLOB:
         return Bytes(statement, column.Position).toByteArray();
     default:
@@ -52,11 +117,15 @@ QVariant Cell(sqlite3_stmt* statement, const WantedColumn& column)
 
 } // namespace
 
-std::vector<Row> ReadThroughDriver(QSqlQuery& query, const std::vector<WantedColumn>& columns)
+std::vector<Row> ReadPostgresResult(QSqlQuery& query, const std::vector<WantedColumn>& columns)
 {
+    const auto* result = HandleOf<PGresult>(query);
+    const int count = PQntuples(result);
+
     std::vector<Row> rows;
-    while (query.next())
-        rows.push_back(ReadRow(columns, [&](const WantedColumn& column) { return query.value(column.Position); }));
+    rows.reserve(count);
+    for (int row = 0; row < count; ++row)
+        rows.push_back(ReadRow(columns, [&](const WantedColumn& column) { return Cell(result, row, column); }));
     return rows;
 }
 
@@ -65,7 +134,7 @@ std::vector<Row> ReadSqliteStatement(QSqlQuery& query, const std::vector<WantedC
     // This leaves the statement on its first row.
     if (!query.next())
         return {};
-    sqlite3_stmt* statement = *static_cast<sqlite3_stmt* const*>(query.result()->handle().constData());
+    auto* statement = HandleOf<sqlite3_stmt>(query);
 
     std::vector<Row> rows;
     int status = SQLITE_ROW;

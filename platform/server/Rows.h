@@ -13,7 +13,9 @@ struct WantedColumn {
 /// A failure is either raised or left in the query's last error.
 using RowReader = std::vector<Row> (*)(QSqlQuery& query, const std::vector<WantedColumn>& columns);
 
-std::vector<Row> ReadThroughDriver(QSqlQuery& query, const std::vector<WantedColumn>& columns);
+/// Reads the driver's own result. The driver's conversions take most of the time of a large fetch, and pass timestamps
+/// through local time, where some do not exist. Needs a driver that uses the system's libpq.
+std::vector<Row> ReadPostgresResult(QSqlQuery& query, const std::vector<WantedColumn>& columns);
 
 /// Steps the driver's own statement, in half the time: the driver has SQLite translate every text and date into UTF-16
 /// and then copies each cell twice. Needs a driver that uses the system's SQLite, as Debian's does.

@@ -1,7 +1,7 @@
 #include "SqlValues.h"
 
 #include "platform/runtime/Dates.h"
-#include "platform/runtime/Exception.h"
+#include "platform/runtime/Text.h"
 
 #include <cmath>
 
@@ -21,16 +21,11 @@ int Digits(QByteArrayView text, qsizetype from, qsizetype count)
     return number;
 }
 
-[[noreturn]] void RaiseMismatch(const FieldDef& column)
-{
-    throw EDatabaseError(QString("La columna %1 guarda un valor que no es de su tipo.").arg(column.Name));
-}
-
 void AdoptText(QVariant& value, const FieldDef& column)
 {
     const QString* text = ValueIn<QString>(value);
     const bool padded = text && column.Options.testFlag(foFixedChar) && text->endsWith(u' ');
-    if (text && !padded && (column.Size == 0 || text->size() <= column.Size))
+    if (text && !padded && (column.Size == 0 || text->size() <= column.Size) && !text->contains(QChar::Null))
         return;
     QString bare = value.toString();
     while (padded && bare.endsWith(u' '))
@@ -38,31 +33,19 @@ void AdoptText(QVariant& value, const FieldDef& column)
     value = column.Coerce(bare);
 }
 
-void AdoptInteger(QVariant& value, const FieldDef& column)
+bool AdoptInteger(QVariant& value)
 {
     bool valid = true;
     const qlonglong* fetched = ValueIn<qlonglong>(value);
     const qlonglong number = fetched ? *fetched : value.toLongLong(&valid);
-    if (!valid || !std::in_range<int>(number))
-        RaiseMismatch(column);
     value = static_cast<int>(number);
+    return valid && std::in_range<int>(number);
 }
 
-void AdoptFloat(QVariant& value, const FieldDef& column)
+bool AdoptFloat(QVariant& value)
 {
     const bool valid = ValueIn<double>(value) || value.convert(QMetaType::fromType<double>());
-    if (!valid || !std::isfinite(*ValueIn<double>(value)))
-        RaiseMismatch(column);
-}
-
-void AdoptTimestamp(QVariant& value, const FieldDef& column)
-{
-    const QDateTime* moment = ValueIn<QDateTime>(value);
-    if (moment && moment->timeSpec() == Qt::UTC)
-        return;
-    if (!value.toDateTime().isValid())
-        RaiseMismatch(column);
-    value = column.Coerce(value);
+    return valid && std::isfinite(*ValueIn<double>(value));
 }
 
 } // namespace
@@ -74,37 +57,44 @@ QVariant ToSql(const QVariant& value)
         return value.toDateTime().toString("yyyy-MM-dd HH:mm:ss");
     case QMetaType::Short:
         return value.toInt();
+    case QMetaType::QString:
+        return WithoutNuls(value.toString());
     default:
         return value;
     }
 }
 
 // QDateTime::fromString would take most of the time of a large fetch.
-QDateTime ParseTimestamp(QByteArrayView text, const FieldDef& column)
+QDateTime ParseTimestamp(QByteArrayView text)
 {
     const QDate date(std::max(Digits(text, 0, 4), 0), Digits(text, 5, 2), Digits(text, 8, 2));
     const QTime time = text.size() <= 10
                            ? QTime(0, 0)
                            : QTime(Digits(text, 11, 2), Digits(text, 14, 2), std::max(Digits(text, 17, 2), 0));
-    if (!date.isValid() || !time.isValid())
-        RaiseMismatch(column);
-    return WallClock(date, time);
+    return date.isValid() && time.isValid() && !text.endsWith("BC") ? WallClock(date, time) : QDateTime();
 }
 
-void FromSql(QVariant& value, const FieldDef& column)
+bool FromSql(QVariant& value, const FieldDef& column)
 {
     if (value.isNull())
-        value.clear();
-    else if (column.IsText())
+        return true;
+    switch (column.Type) {
+    case ftString:
+    case ftMemo:
         AdoptText(value, column);
-    else if (column.Type == ftFloat)
-        AdoptFloat(value, column);
-    else if (column.IsNumber())
-        AdoptInteger(value, column);
-    else if (column.Type == ftDateTime)
-        AdoptTimestamp(value, column);
-    else
+        return true;
+    case ftSmallint:
+    case ftInteger:
+        return AdoptInteger(value);
+    case ftFloat:
+        return AdoptFloat(value);
+    case ftDateTime:
+        return ValueIn<QDateTime>(value) != nullptr;
+    case ftBlob:
         value = column.Coerce(value);
+        return true;
+    }
+    Q_UNREACHABLE();
 }
 
 FieldType TypeOfDeclaration(const QString& sqlType)

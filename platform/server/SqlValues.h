@@ -3,14 +3,14 @@
 
 #include "platform/data/FieldDef.h"
 
-/// A date-time travels as text, which neither engine shifts by a time zone.
+/// A date-time travels as text, which neither engine shifts by a time zone. A text loses its NULs.
 QVariant ToSql(const QVariant& value);
-/// Turns what the driver fetched into a value of `column`, in place because it runs for every cell of a result.
-/// Raises EDatabaseError when it is none.
-void FromSql(QVariant& value, const FieldDef& column);
+/// Turns what was fetched into a value of `column`, in place because it runs for every cell of a result. Returns false
+/// when it is none.
+[[nodiscard]] bool FromSql(QVariant& value, const FieldDef& column);
 
-/// A date in ISO form, with or without a time. Raises EDatabaseError.
-QDateTime ParseTimestamp(QByteArrayView text, const FieldDef& column);
+/// A date in ISO form, with or without a time; invalid for any other text.
+QDateTime ParseTimestamp(QByteArrayView text);
 
 FieldType TypeOfDeclaration(const QString& sqlType);
 FieldType TypeOfDriver(QMetaType type);
