@@ -35,7 +35,7 @@ public:
 
     virtual ResultSet GetRecords(const RecordRequest& request) = 0;
     /// Writes one change in one transaction and returns the row as it is stored. Raises, with nothing written, when
-    /// the row is no longer as in `Old`.
+    /// the row is no longer as in `Old`; after an EUnknownOutcome the change may have been written.
     virtual Row ApplyUpdate(const RecordChange& change) = 0;
     /// Runs `sentencia[0]` with the further elements as its parameters' values, in order of appearance. Returns 0 with
     /// the number of rows changed in `resultado`, or 1 with the reason in `error`.

@@ -26,6 +26,12 @@ class EDatabaseError : public Exception
     using Exception::Exception;
 };
 
+/// A change that the database may or may not have stored, so that repeating it could store it twice.
+class EUnknownOutcome : public EDatabaseError
+{
+    using EDatabaseError::EDatabaseError;
+};
+
 /// A file that cannot be read or written.
 class EInOutError : public Exception
 {

@@ -97,7 +97,7 @@ void Database::InTransaction(const std::function<void()>& work)
     const QScopedValueRollback inTransaction(m_inTransaction, true);
     auto rollback = qScopeGuard([this] { m_session->Connection.rollback(); });
     work();
-    Control("COMMIT");
+    Commit();
     rollback.dismiss();
 }
 
@@ -157,6 +157,19 @@ void Database::Control(const QString& statement)
     QSqlQuery query(Connected().Connection);
     if (!query.exec(statement))
         Raise(query.lastError());
+}
+
+void Database::Commit()
+{
+    try {
+        Control("COMMIT");
+    } catch (const EDatabaseError&) {
+        if (m_session->Connection.isOpen())
+            throw;
+        // The order may have been lost, or just its answer.
+        throw EUnknownOutcome("Se perdió la conexión con la base de datos y no se sabe si el cambio quedó guardado. "
+                              "Antes de repetirlo, cancele la edición, actualice los datos y revíselos.");
+    }
 }
 
 std::vector<FieldDef> Database::Describe(const QSqlRecord& columns)

@@ -22,7 +22,7 @@ public:
     /// Returns the number of rows changed.
     int Execute(const QString& statement, const Params& params = {});
 
-    /// Commits what `work` did, or nothing of it when it raises.
+    /// Commits what `work` did, or nothing of it when it raises. Raises EUnknownOutcome when it cannot tell which.
     void InTransaction(const std::function<void()>& work);
     /// Inside a transaction: a `Select` whose rows nobody else can change until it ends.
     ResultSet SelectForUpdate(const QString& statement, const Params& params, const std::vector<FieldDef>& fields);
@@ -36,6 +36,7 @@ private:
     void RetryIfDropped(const std::function<void()>& attempt);
     QSqlQuery& Run(const QString& statement, const Params& params);
     void Control(const QString& statement);
+    void Commit();
     std::vector<FieldDef> Describe(const QSqlRecord& columns);
     [[noreturn]] void Raise(const QSqlError& error) const;
 

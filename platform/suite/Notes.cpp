@@ -64,10 +64,23 @@ private:
         m_form.SetValue(m_button.Forma);
         m_owner.SetValue(m_record);
         m_text.SetValue(Trim(m_ui.MemNueva->toPlainText()));
-        m_notes.Post();
+        Post();
         m_ui.MemNueva->clear();
         m_ui.MemNueva->setFocus();
         List();
+    }
+
+    void Post()
+    {
+        try {
+            m_notes.Post();
+        } catch (const EUnknownOutcome&) {
+            // The user is about to be told to look whether the note is there.
+            m_notes.Cancel();
+            Guarded([this] { m_notes.Refresh(); });
+            List();
+            throw;
+        }
     }
 
     Ui::Notes m_ui;
