@@ -18,7 +18,8 @@ const Provider& Provider::Named(const QString& name)
                    " WHERE COD_EMPR = :P_COD_EMPR AND NOM_FORM = :P_NOM_FORM AND RMT_REGI = :P_RMT_REGI"
                    " ORDER BY RMT_NOTA",
           .Table = "GN_NOTAS",
-          .Counter = "RMT_NOTA"}},
+          .Counter = "RMT_NOTA",
+          .Owner = "SELECT RMT_TULQ FROM NM_TULQA WHERE COD_EMPR = :COD_EMPR AND RMT_TULQ = :RMT_REGI"}},
 
         {"DtsPNmEmple", {}},
         {"DtsPSumNmTulqa", {}},

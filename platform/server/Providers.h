@@ -12,6 +12,9 @@ struct Provider {
     QString Counter = {};
     /// Runs in the transaction of a deletion, with the row's key columns as parameters.
     QString OnDelete = {};
+    /// Selects, by a new row's key columns, the row that it belongs to. That one must exist until the new one is
+    /// stored.
+    QString Owner = {};
 
     /// Raises EDatabaseError for an unknown name.
     static const Provider& Named(const QString& name);

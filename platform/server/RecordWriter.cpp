@@ -38,6 +38,7 @@ public:
 
     Row Insert(Row row)
     {
+        RequireOwner(row);
         for (size_t column = 0; column < m_fields.size(); ++column) {
             if (m_fields[column].Name == m_provider.Counter)
                 row[column] = NextNumber(row);
@@ -114,6 +115,12 @@ private:
     {
         if (ReadLocked(before) != before)
             RaiseConflict();
+    }
+
+    void RequireOwner(const Row& row)
+    {
+        if (!m_provider.Owner.isEmpty() && m_database.SelectForUpdate(m_provider.Owner, Key(row), {}).Rows.empty())
+            throw EDatabaseError("Otro usuario eliminó este registro y no se guardó nada. Actualice la lista.");
     }
 
     void ExecuteOnOneRow(const QString& statement, const Params& values)
