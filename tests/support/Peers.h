@@ -20,7 +20,7 @@ public:
     QString Fact(const QString& name) const { return m_facts[name].toVariant().toString(); }
     QString Path(const QString& relative) const { return Fact("folder") + '/' + relative; }
     QString Url(const QString& server = "attachments") const { return "http://127.0.0.1:" + Fact(server); }
-    /// "stop", "start", "pause" or "kill", and a server's name.
+    /// "stop", "start", "pause" or "kill", and a server's name; also "restart postgres" and "cut relay WORD".
     void Order(const QString& order);
 
     /// Points Kerberos at the server "domain", with the keytab of `trusted`.

@@ -59,10 +59,17 @@ Peers& TestDatabase::Cluster()
 {
     static std::unique_ptr<Peers> cluster;
     if (!cluster) {
-        cluster = std::make_unique<Peers>(QStringList{"postgres"});
+        cluster = std::make_unique<Peers>(QStringList{"postgres", "relay"});
         qAddPostRoutine([] { cluster.reset(); });
     }
     return *cluster;
+}
+
+Login TestDatabase::RelayedAccess() const
+{
+    Login login = Access;
+    login.Server = "127.0.0.1:" + Cluster().Fact("relay");
+    return login;
 }
 
 void TestDatabase::Reconnect()

@@ -6,6 +6,10 @@
 
 #include <QSqlDatabase>
 
+#define SKIP_WITHOUT_SERVER()                                                                                          \
+    if (!TestDatabase::IsPostgres())                                                                                   \
+    QSKIP("SQLite has no server.")
+
 class TestDatabase
 {
 public:
@@ -17,6 +21,8 @@ public:
     static Peers& Cluster();
 
     const Login Access;
+    /// To PostgreSQL by way of the cluster's relay, which can lose an answer.
+    Login RelayedAccess() const;
 
     /// Statements that end with a semicolon and a line break, or just one.
     void Run(const QString& statements);

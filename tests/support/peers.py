@@ -16,6 +16,8 @@ import sys
 import tempfile
 from pathlib import Path
 
+from relay import Relay
+
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "demo"))
 from services import LOOPBACK, Attachments, AuthResult, Domain, Mail, Server
 
@@ -49,6 +51,12 @@ class Postgres(Server):
 
     def ready(self):
         return subprocess.call([self.programs / "pg_isready", "-q", "-h", LOOPBACK, "-p", str(self.port)]) == 0
+
+    def restart(self):
+        """As an administrator does it: the server says goodbye to its clients."""
+        self.process.send_signal(signal.SIGINT)
+        self.process.wait()
+        self.start()
 
 
 class Cups(Server):
@@ -141,6 +149,8 @@ def start(name, folder, enter, facts):
         facts["databasePassword"] = DATABASE_PASSWORD
     elif name == "cups":
         server = enter(Cups(folder / name))
+    elif name == "relay":
+        server = enter(Relay(LOOPBACK, facts["postgres"]))
     elif name == "attachments":
         server = enter(Attachments(folder / name, folder / "store", ACCOUNT, PASSWORD))
     elif name == "tlsAttachments":
@@ -184,14 +194,14 @@ def main():
         servers = {name: start(name, folder, stack.enter_context, facts) for name in sys.argv[1:]}
         print(json.dumps(facts), flush=True)
         for line in sys.stdin:
-            order, name = line.split()
+            order, name, *details = line.split()
             if order == "pause":
                 servers[name].process.send_signal(signal.SIGSTOP)
             elif order == "kill":
                 servers[name].process.kill()
                 servers[name].process.wait()
             else:
-                getattr(servers[name], order)()
+                getattr(servers[name], order)(*details)
             print("ok", flush=True)
 
 
