@@ -10,13 +10,14 @@
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Exception.h"
 #include "platform/runtime/Files.h"
+#include "platform/server/Login.h"
+#include "tests/support/Peers.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlTableModel>
 #include <QTemporaryDir>
@@ -55,25 +56,31 @@ double Median(QList<double> figures)
     return figures[figures.size() / 2];
 }
 
-void Report(const char* name, const QList<double>& product, const QList<double>& reference, const char* unit)
+void Report(const QString& name, const QList<double>& product, const QList<double>& reference, const char* unit)
 {
-    std::printf("%s %.2f %.1f%s %.1f%s\n", name, Median(product) / Median(reference), Median(product), unit,
+    std::printf("%s %.2f %.1f%s %.1f%s\n", qPrintable(name), Median(product) / Median(reference), Median(product), unit,
                 Median(reference), unit);
     std::fflush(stdout);
 }
 
-void CreateDatabase(const QString& path)
+/// Fills the database and leaves it as the default connection, for the references.
+void CreateDatabase(const QString& driver, const Login& login)
 {
-    QSqlDatabase database = QSqlDatabase::addDatabase("QSQLITE");
-    database.setDatabaseName(path);
-    Require(database.open(), path);
-    QString script =
+    QSqlDatabase::removeDatabase(QSqlDatabase::defaultConnection);
+    QSqlDatabase database = QSqlDatabase::addDatabase(driver);
+    database.setDatabaseName(login.Alias);
+    database.setHostName(login.Server.section(':', 0, 0));
+    database.setPort(login.Server.section(':', 1).toInt());
+    Require(database.open(login.User, login.Password), login.Alias);
+
+    QSqlQuery query;
+    const QString script =
         ReadWholeFile(SOURCE_DIR "/platform/server/schema.sql") + ReadWholeFile(SOURCE_DIR "/bench/data.sql");
-    script.replace(":LOGO", "X'" + ReadWholeFile(SOURCE_DIR "/demo/logos/altamira.png").toHex() + "'");
-    for (const QString& statement : script.split(";\n")) {
-        QSqlQuery query;
-        Require(query.exec(statement), query.lastError().text());
-    }
+    for (const QString& statement : script.split(";\n"))
+        Require(query.exec(statement), statement);
+    query.prepare("UPDATE GN_EMPRE SET BMP_REPO = ?");
+    query.addBindValue(ReadWholeFile(SOURCE_DIR "/demo/logos/altamira.png"));
+    Require(query.exec(), "logo");
 }
 
 void ShowPainted(QWidget& window)
@@ -84,10 +91,11 @@ void ShowPainted(QWidget& window)
     window.repaint();
 }
 
-void Load(const char16_t* company)
+void Load(const Login& login, const char16_t* company)
 {
-    const std::u16string path = QSqlDatabase::database().databaseName().toStdU16String();
-    ShowPainted(*QWidget::find(VOpLoadDllW(0, u"sqlite", path.c_str(), u"", u"ANA", u"", company, u"", u"")));
+    const auto text = [](const QString& value) { return reinterpret_cast<const char16_t*>(value.utf16()); };
+    ShowPainted(*QWidget::find(VOpLoadDllW(0, text(login.Protocol), text(login.Alias), text(login.Server),
+                                           text(login.User), text(login.Password), company, u"", u"")));
 }
 
 void FetchAll(QSqlQueryModel& model)
@@ -97,12 +105,12 @@ void FetchAll(QSqlQueryModel& model)
 }
 
 // The product's figures are those of a whole load, with its six instances.
-void Opening()
+void Opening(const Login& login, const QString& suffix = {})
 {
     QList<double> time, stockTime, heap, stockHeap;
     for (int round = 0; round < Rounds; ++round) {
         double before = HeapMegabytes();
-        time.append(Milliseconds([] { Load(u"1"); }));
+        time.append(Milliseconds([&] { Load(login, u"1"); }));
         heap.append(HeapMegabytes() - before);
         Require(DtmNmTulqa->QryNmTulqa.RecordCount() == 100'000, "open");
         VOpUnLoadDll();
@@ -111,7 +119,7 @@ void Opening()
         QSqlTableModel model;
         QTableView view;
         stockTime.append(Milliseconds([&] {
-            model.setTable("NM_TULQA");
+            model.setTable("nm_tulqa");
             model.setFilter("COD_EMPR = 1");
             model.select();
             FetchAll(model);
@@ -121,8 +129,8 @@ void Opening()
         stockHeap.append(HeapMegabytes() - before);
         Require(model.rowCount() == 100'000, "stock open");
     }
-    Report("open_vs_stock", time, stockTime, "ms");
-    Report("memory_vs_stock", heap, stockHeap, "MB");
+    Report("open_vs_stock" + suffix, time, stockTime, "ms");
+    Report("memory_vs_stock" + suffix, heap, stockHeap, "MB");
 }
 
 // The key press that completes the surname of the last employee, in the open dialog.
@@ -151,9 +159,9 @@ void SearchInDialog(const TVPField& button)
     Report("search_vs_stock", time, stockTime, "ms");
 }
 
-void Searching()
+void Searching(const Login& login)
 {
-    Load(u"1");
+    Load(login, u"1");
     DtmNmTulqa->QryNmTulqa.Edit();
     auto* button = FrmNmTulqa->findChild<TVPField*>("VpfCodEmpl");
     QString failure;
@@ -170,9 +178,9 @@ void Searching()
 }
 
 /// From a fresh load, so that no request has been calculated beyond the first screen.
-double ReportToPdf(const char16_t* company, const QString& path, PreparedReport& pages)
+double ReportToPdf(const Login& login, const char16_t* company, const QString& path, PreparedReport& pages)
 {
-    Load(company);
+    Load(login, company);
     pages = {};
     return Milliseconds([&] {
         DtmReporte->QrGnEmpre.Reopen({{"P_COD_EMPR", Application.Tag}});
@@ -181,19 +189,41 @@ double ReportToPdf(const char16_t* company, const QString& path, PreparedReport&
     });
 }
 
-void Reporting(const QString& path)
+void Reporting(const Login& login, const QString& path)
 {
     QList<double> small, bare, large;
     PreparedReport pages;
     for (int round = 0; round < Rounds; ++round) {
-        small.append(ReportToPdf(u"2", path, pages));
+        small.append(ReportToPdf(login, u"2", path, pages));
         Require(pages.PageCount() == 500, "report");
         bare.append(Milliseconds([&] { PaintBarePdf(pages, path); }));
-        large.append(ReportToPdf(u"3", path, pages));
+        large.append(ReportToPdf(login, u"3", path, pages));
         Require(pages.PageCount() == 5000, "large report");
     }
     Report("report_vs_bare", small, bare, "ms");
     Report("report_growth", large, small, "ms");
+}
+
+void OnSqlite()
+{
+    const QTemporaryDir folder;
+    const Login login{"sqlite", folder.filePath("bench.db"), "", "ana"};
+    CreateDatabase("QSQLITE", login);
+    Opening(login);
+    Searching(login);
+    Reporting(login, folder.filePath("bench.pdf"));
+    VOpUnLoadDll();
+}
+
+void OnPostgres()
+{
+    const Peers cluster({"postgres"});
+    const Login login{"postgresql", "postgres", "127.0.0.1:" + cluster.Fact("postgres"), "ana",
+                      cluster.Fact("databasePassword")};
+    CreateDatabase("QPSQL", login);
+    // The server would otherwise do this by itself, in the middle of the measuring.
+    Require(QSqlQuery().exec("VACUUM ANALYZE"), "vacuum");
+    Opening(login, "_postgresql");
 }
 
 } // namespace
@@ -201,12 +231,8 @@ void Reporting(const QString& path)
 int main(int argc, char** argv)
 try {
     const QApplication application(argc, argv);
-    const QTemporaryDir folder;
-    CreateDatabase(folder.filePath("bench.db"));
-    Opening();
-    Searching();
-    Reporting(folder.filePath("bench.pdf"));
-    VOpUnLoadDll();
+    OnSqlite();
+    OnPostgres();
 } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
     return EXIT_FAILURE;
