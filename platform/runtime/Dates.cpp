@@ -85,10 +85,11 @@ QString DateTimeToStr(const QDateTime& moment)
     return moment.time() == QTime(0, 0) ? date : date + ' ' + TimeToStr(moment.time());
 }
 
-QDateTime StrToDateTime(const QString& text, const QString& format)
+QDateTime StrToDateTime(const QString& typed, const QString& format)
 {
     static const QRegularExpression shape(
         R"(^(\d{1,4})[-/. ]+(\d{1,4})[-/. ]+(\d{1,4})\.?(?: +(\d{1,2}):(\d\d)(?::(\d\d))?)?$)");
+    const QString text = WithoutNuls(typed);
     const auto parts = shape.match(Trim(text));
     const QDate date = DateFrom(parts, OrIso(format));
     const QTime time(parts.captured(4).toInt(), parts.captured(5).toInt(), parts.captured(6).toInt());

@@ -22,4 +22,4 @@ QString TimeToStr(QTime time);
 /// The date alone at midnight.
 QString DateTimeToStr(const QDateTime& moment);
 /// Day, month and year in the order of `format`, with any separator and an optional time. Raises EConvertError.
-QDateTime StrToDateTime(const QString& text, const QString& format = FormatSettings().ShortDateFormat);
+QDateTime StrToDateTime(const QString& typed, const QString& format = FormatSettings().ShortDateFormat);

@@ -170,6 +170,8 @@ private Q_SLOTS:
 
         ExpectDialog("QueryDialog", [] {
             PasteWithNuls("EdtOBS_ERVA", "un#odos");
+            Choose("CmbFEC_INIC", "menor que");
+            PasteWithNuls("EdtFEC_INIC", "31/12#/2024");
             Press("Return");
         });
         Press("Ctrl+F");
