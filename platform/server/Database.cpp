@@ -36,7 +36,7 @@ std::vector<WantedColumn> Find(const std::vector<FieldDef>& fields, const QSqlRe
 /// Lets go of the locks and the rows that a query holds, and leaves it prepared.
 void Release(QSqlQuery& query)
 {
-    query.nextResult(); // PostgreSQL's driver frees a result only on moving to the next
+    query.nextResult(); // PostgreSQL's driver would leave the server waiting with the rest of its answer
     query.finish();
 }
 
@@ -139,7 +139,7 @@ QSqlQuery& Database::Run(const QString& statement, const Params& params)
     QSqlQuery* query = session.Statements.object(statement);
     if (!query) {
         auto prepared = std::make_unique<QSqlQuery>(session.Connection);
-        prepared->setForwardOnly(session.Dialect.RowByRow);
+        prepared->setForwardOnly(true);
         if (!prepared->prepare(statement))
             Raise(prepared->lastError());
         query = prepared.get();
@@ -185,6 +185,8 @@ std::vector<FieldDef> Database::Describe(const QSqlRecord& columns)
 
 void Database::Raise(const QSqlError& error) const
 {
+    // A server that shuts down says goodbye with an error. Only the next use shows that it has hung up as well.
+    QSqlQuery(m_session->Connection).exec("SELECT 1");
     if (!m_session->Connection.isOpen())
         throw EDatabaseError("Se perdió la conexión con la base de datos. Intente de nuevo.");
     if (m_session->Dialect.BusyCodes.contains(error.nativeErrorCode()))

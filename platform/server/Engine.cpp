@@ -51,7 +51,6 @@ const Engine& Engine::For(const QString& protocol)
     static const Engine sqlite{
         .Driver = "QSQLITE",
         .Connect = ConnectSqlite,
-        .RowByRow = true,
         .ReadRows = ReadSqliteStatement,
         .Begin = "BEGIN IMMEDIATE",
         .ForUpdate = {},
@@ -63,8 +62,6 @@ const Engine& Engine::For(const QString& protocol)
     static const Engine postgres{
         .Driver = "QPSQL",
         .Connect = ConnectPostgres,
-        // Row by row, the driver stops at the farewell of a server that shuts down and takes the connection for open.
-        .RowByRow = false,
         .ReadRows = ReadPostgresResult,
         .Begin = "BEGIN",
         .ForUpdate = " FOR UPDATE",

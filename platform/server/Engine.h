@@ -12,8 +12,6 @@ struct Engine {
     QString Driver;
     /// Raises EDatabaseError with the reason in the user's terms.
     void (*Connect)(QSqlDatabase& database, const Login& login);
-    /// Whether the driver fetches rows as they are asked for, rather than the whole answer when the statement runs.
-    bool RowByRow;
     RowReader ReadRows;
     QString Begin;
     /// Appended to a SELECT so that its rows stay as they are until the transaction ends.

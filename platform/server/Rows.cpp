@@ -70,12 +70,12 @@ QByteArray Unescaped(const char* text)
     return QByteArrayView(bytes.get(), size).toByteArray();
 }
 
-// PostgreSQL sends every value as text.
-QVariant Cell(const PGresult* result, int row, const WantedColumn& column)
+// Each row comes as a result of its own, with every value as text.
+QVariant Cell(const PGresult* result, const WantedColumn& column)
 {
-    if (PQgetisnull(result, row, column.Position))
+    if (PQgetisnull(result, 0, column.Position))
         return {};
-    const QByteArrayView text(PQgetvalue(result, row, column.Position), PQgetlength(result, row, column.Position));
+    const QByteArrayView text(PQgetvalue(result, 0, column.Position), PQgetlength(result, 0, column.Position));
     if (column.Def.Type == ftBlob)
         return Unescaped(text.data());
     if (column.Def.IsNumber()) {
@@ -119,13 +119,11 @@ QVariant Cell(sqlite3_stmt* statement, const WantedColumn& column)
 
 std::vector<Row> ReadPostgresResult(QSqlQuery& query, const std::vector<WantedColumn>& columns)
 {
-    const auto* result = HandleOf<PGresult>(query);
-    const int count = PQntuples(result);
-
     std::vector<Row> rows;
-    rows.reserve(count);
-    for (int row = 0; row < count; ++row)
-        rows.push_back(ReadRow(columns, [&](const WantedColumn& column) { return Cell(result, row, column); }));
+    while (query.next()) {
+        const auto* result = HandleOf<PGresult>(query);
+        rows.push_back(ReadRow(columns, [&](const WantedColumn& column) { return Cell(result, column); }));
+    }
     return rows;
 }
 

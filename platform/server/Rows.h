@@ -13,8 +13,8 @@ struct WantedColumn {
 /// A failure is either raised or left in the query's last error.
 using RowReader = std::vector<Row> (*)(QSqlQuery& query, const std::vector<WantedColumn>& columns);
 
-/// Reads the driver's own result. The driver's conversions take most of the time of a large fetch, and pass timestamps
-/// through local time, where some do not exist. Needs a driver that uses the system's libpq.
+/// Reads the driver's own results while the server is still sending. The driver's conversions would take most of the
+/// time, and pass timestamps through local time, where some do not exist. Needs a driver that uses the system's libpq.
 std::vector<Row> ReadPostgresResult(QSqlQuery& query, const std::vector<WantedColumn>& columns);
 
 /// Steps the driver's own statement, in half the time: the driver has SQLite translate every text and date into UTF-16

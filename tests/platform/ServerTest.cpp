@@ -161,6 +161,19 @@ private Q_SLOTS:
         VERIFY_CONTAINS(told, "COD_EMPR = 1, RMT_TULQ = 3");
     }
 
+    void AnAbandonedResultHoldsNoLock()
+    {
+        SKIP_WITHOUT_SERVER();
+        Db->AddRequests(50'000);
+        Database database(Db->Access);
+        const QString moreThanASocketHolds = "SELECT * FROM NM_TULQA, GN_EMPRE";
+        const auto misread = [&] { database.Select(moreThanASocketHolds, {}, {{"EST_SOLI", ftFloat}}); };
+        VERIFY_CONTAINS(FailureOf(misread), "no es de su tipo");
+        QCOMPARE(Db->Rows("SELECT mode FROM pg_locks WHERE relation = 'nm_tulqa'::regclass AND mode = 'AccessShareLock'"
+                          " AND pid IN (SELECT pid FROM pg_stat_activity WHERE backend_type = 'client backend')"),
+                 "");
+    }
+
     void ABlobComesBackWhole()
     {
         const QByteArray logo("\x89PNG\0\\'\xff", 8);
