@@ -5,11 +5,22 @@
 
 namespace {
 
+bool IsWholeDay(const QVariant& value)
+{
+    const auto* moment = ValueIn<QDateTime>(value);
+    return moment && moment->time() == QTime(0, 0);
+}
+
+/// The first value that `value` stands for. SQLite compares dates as texts, and one stored with no time comes first.
+QVariant StartOf(const QVariant& value)
+{
+    return IsWholeDay(value) ? value.toDate().toString(Qt::ISODate) : value;
+}
+
 /// The last value that `value` stands for.
 QVariant EndOf(const QVariant& value)
 {
-    const auto* moment = ValueIn<QDateTime>(value);
-    return moment && moment->time() == QTime(0, 0) ? moment->addDays(1).addSecs(-1) : value;
+    return IsWholeDay(value) ? value.toDateTime().addDays(1).addSecs(-1) : value;
 }
 
 QString EscapeWildcards(QString text)
@@ -50,15 +61,15 @@ private:
         const QString& column = condition.Column;
         switch (condition.Test) {
         case Comparison::Less:
-            return column + " < " + Bound(condition.Value);
+            return column + " < " + Bound(StartOf(condition.Value));
         case Comparison::AtMost:
             return column + " <= " + Bound(EndOf(condition.Value));
         case Comparison::Greater:
             return column + " > " + Bound(EndOf(condition.Value));
         case Comparison::AtLeast:
-            return column + " >= " + Bound(condition.Value);
+            return column + " >= " + Bound(StartOf(condition.Value));
         default: {
-            const QString from = Bound(condition.Value);
+            const QString from = Bound(StartOf(condition.Value));
             const QString to = Bound(EndOf(condition.Test == Comparison::Between ? condition.Until : condition.Value));
             return column + " BETWEEN " + from + " AND " + to;
         }

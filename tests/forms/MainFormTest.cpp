@@ -320,6 +320,21 @@ private Q_SLOTS:
         QCOMPARE(TextOf("DBECodEmple"), "");
     }
 
+    // The fixture's dates have no time of day, as other programs may store them.
+    void TheQueryFindsADayFromItsFirstInstant()
+    {
+        Load();
+        for (const auto& [test, found] : {std::pair{"igual a", "2"}, {"desde", "2;3;4;5"}, {"menor que", "1"}}) {
+            ExpectDialog("QueryDialog", [test = test] {
+                Choose("CmbFEC_INIC", test);
+                Fill("EdtFEC_INIC", "1/3/2024");
+                Press("Return");
+            });
+            Press("Ctrl+F");
+            QCOMPARE(Numbers(), found);
+        }
+    }
+
     void ColumnsAreFittedAgainToOtherRows()
     {
         Db->Run("UPDATE BI_EMPLE SET APE_EMPL = 'Cárdenas Gutiérrez', NOM_EMPL = 'María Fernanda';\n"
