@@ -7,6 +7,7 @@
 #include "platform/runtime/Guard.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QWidgetAction>
@@ -18,6 +19,8 @@ class Calendar : public QCalendarWidget
 public:
     Calendar()
     {
+        setDateEditEnabled(false);
+        focusProxy()->installEventFilter(this);
         // Enter chooses the marked day, which must therefore be one on the page.
         connect(this, &QCalendarWidget::currentPageChanged, this, [this](int year, int month) {
             const QDate marked = selectedDate();
@@ -26,6 +29,18 @@ public:
     }
 
 protected:
+    // Digits typed over the days are a year.
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool digit = watched == focusProxy() && event->type() == QEvent::KeyPress &&
+                           static_cast<QKeyEvent*>(event)->text().toInt() > 0;
+        auto* year = digit ? findChild<QToolButton*>("qt_calendar_yearbutton") : nullptr;
+        if (!year)
+            return QCalendarWidget::eventFilter(watched, event);
+        year->click();
+        return !focusProxy()->hasFocus() && QCoreApplication::sendEvent(focusWidget(), event);
+    }
+
     // The year's edit passes on the Enter that confirms it, and the pop-up would close on it.
     void keyPressEvent(QKeyEvent* event) override
     {

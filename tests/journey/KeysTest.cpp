@@ -124,6 +124,8 @@ private Q_SLOTS:
         Case("calendar on refused text", date + "'30/2/2026' Tab Return @VrFecInicio Right Return ctrl+s",
              "Fecha Inicio: '30/2/2026' no es una fecha válida. Escríbala como 31/12/2026.", storedOn("2024-02-02"),
              "Consultando DBEFecInicio 02/02/2024");
+        Case("a year over the days", date + "@VrFecInicio '2031' Return Right Return ctrl+s", none,
+             storedOn("2031-02-02"), "Consultando DBEFecInicio 02/02/2031");
         Case("a year in the calendar", date + "@VrFecInicio @qt_calendar_yearbutton ctrl+a '2030' Return Return ctrl+s",
              none, storedOn("2030-02-01"), "Consultando DBEFecInicio 01/02/2030");
     }
